@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/main_window_state.h"
-#include "files/analysis_commands.h"
+#include "app/main_window.h"
+#include "app/analysis_commands.h"
 #include "files/analysis_file_writer.h"
 #include "options/memory_settings_store.h"
 #include "ui/scripted_user_interface.h"
@@ -16,7 +16,7 @@ const std::string kExample = std::string(WATTORA_SOURCE_DIR) + "/examples/fan_of
 
 struct Window {
   wattora::ScriptedUserInterface ui;
-  wattora::MainWindowState state{ui};
+  wattora::MainWindow state{ui};
   wattora::MemorySettingsStore store;
   Window() { wattora::CreateMainWindow(state); }
 };

@@ -4,9 +4,9 @@
 
 #include "counting_allocator.h"
 #include "app/analysis_steps.h"
-#include "app/main_window_state.h"
+#include "app/main_window.h"
 #include "energy/power_at_flow.h"
-#include "energy/recalculate.h"
+#include "app/recalculate.h"
 #include "ui/scripted_user_interface.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 // The default fan analysis: a new fan analysis with the step-2 defaults typed in.
 struct DefaultFan {
   wattora::ScriptedUserInterface ui;
-  wattora::MainWindowState state{ui};
+  wattora::MainWindow state{ui};
   DefaultFan() {
     wattora::CreateMainWindow(state);
     state.options.ShowIntroduction = false;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/input_fields.h"
-#include "app/main_window_state.h"
+#include "app/main_window.h"
 #include "files/analysis_file_reader.h"
 #include "files/analysis_file_writer.h"
 
@@ -28,7 +28,7 @@ class GoOnUserInterface : public wattora::UserInterface {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace wattora;
   GoOnUserInterface ui;
-  MainWindowState state(ui);
+  MainWindow state(ui);
   CreateMainWindow(state);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 

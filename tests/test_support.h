@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/main_window_state.h"
+#include "app/main_window.h"
 #include "ui/fatal.h"
 #include "ui/scripted_user_interface.h"
 
@@ -26,7 +26,7 @@ class TerminateHookGuard {
 struct TestWindow {
   TerminateHookGuard hook;
   ScriptedUserInterface ui;
-  MainWindowState state{ui};
+  MainWindow state{ui};
   TestWindow() { CreateMainWindow(state); }
 };
 

@@ -8,7 +8,7 @@
 #include "charts/curve_charts.h"
 #include "charts/result_charts.h"
 #include "energy/duty_cycle.h"
-#include "energy/recalculate.h"
+#include "app/recalculate.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -53,7 +53,7 @@ void StartAnalysis(MainWindowState& state, ApplicationKind kind) {
   Form& form = state.form;
   ResetRecordForNewAnalysis(state, kind);
   ResetCurveTracking(state);
-  state.WindowTitle = std::string(kProgramTitle);
+  state.form.SetWindowTitle(std::string(kProgramTitle));
   Recalculate(state);
   form.Pages("CalcPanel").SetActivePage(0);
   form.SetVisible("GraphsScreen", false);
@@ -65,12 +65,12 @@ void StartAnalysis(MainWindowState& state, ApplicationKind kind) {
     SetFanTitles(state);
   }
   form.SetText("QNUM1", form.Text("QNUM"));
-  ComputeDutyCycle(state);
+  RefreshDutyCycle(state);
   const bool guide = state.options.ShowIntroduction;
   form.SetVisible("MainMenuScreen", false);
   form.SetVisible("GuideScreen", guide);
   form.SetVisible("StepsScreen", !guide);
-  if (!guide) state.WindowTitle = StepsWindowTitle(state);
+  if (!guide) state.form.SetWindowTitle(StepsWindowTitle(state));
 }
 
 void ContinueClick(MainWindowState& state) {
@@ -104,7 +104,7 @@ void LeaveDutyCyclePage(MainWindowState& state) {
   }
   ShowSystemDataPage(state.form);
   CopyMirrorsToHours(state.form);
-  ComputeDutyCycle(state);
+  RefreshDutyCycle(state);
 }
 
 }  // namespace wattora

@@ -1,7 +1,7 @@
 #pragma once
 // Starting an analysis and moving between its steps.
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 

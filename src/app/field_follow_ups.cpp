@@ -1,10 +1,12 @@
 #include "app/field_follow_ups.h"
 
+#include "app/advanced_mode.h"
 #include "charts/curve_charts.h"
+#include "charts/result_charts.h"
 #include "curve/build_curve_model.h"
 #include "energy/costs.h"
 #include "energy/duty_cycle.h"
-#include "energy/recalculate.h"
+#include "app/recalculate.h"
 
 namespace wattora {
 namespace {
@@ -15,7 +17,7 @@ void RecalculateWhenSystemDataHold(MainWindowState& state) {
 
 }  // namespace
 
-void AfterDutyFieldExit(MainWindowState& state) { ComputeDutyCycle(state); }
+void AfterDutyFieldExit(MainWindowState& state) { RefreshDutyCycle(state); }
 
 void AfterSystemFieldExit(MainWindowState& state, std::string_view) {
   TrackHeadAndPower(state);
@@ -33,6 +35,6 @@ void AfterStep2Restore(MainWindowState& state) {
 
 void AfterStep4Restore(MainWindowState& state) { ComputeCostTotals(state); }
 
-void AfterDutyCycleRestore(MainWindowState& state) { ComputeDutyCycle(state); }
+void AfterDutyCycleRestore(MainWindowState& state) { RefreshDutyCycle(state); }
 
 }  // namespace wattora

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 
@@ -14,7 +14,7 @@ void AfterSystemFieldExit(MainWindowState& state, std::string_view field);
 void AfterDriveCostExit(MainWindowState& state);
 void AfterCostFieldExit(MainWindowState& state);
 // The curve rule and the rest of the advanced restore belong to the advanced mode
-// (charts/advanced_mode.cpp).
+// (app/advanced_mode.cpp).
 void AfterCurveFieldExit(MainWindowState& state, std::string_view field);
 
 void AfterStep2Restore(MainWindowState& state);

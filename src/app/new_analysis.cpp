@@ -1,3 +1,4 @@
+#include "app/main_window.h"
 #include "app/new_analysis.h"
 
 #include "app/input_fields.h"

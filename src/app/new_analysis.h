@@ -1,7 +1,7 @@
 #pragma once
 // Starting a new fan or pump analysis: the record, the parameter table and the input fields.
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 

@@ -70,7 +70,7 @@ void SetTitles(MainWindowState& state, const ApplicationWords& words, UnitKind p
   form.SetCaption(kAdvancedHeadingLabel, Caption(form, words.curveData.name));
   form.SetCaption(kEfficiencyHeadingLabel, Caption(form, words.curve.name));
   form.ChoiceNamed("R4").SetCaption(Caption(form, words.damperOrValve.name));
-  charts.ComparisonR4Top = words.r4Top;
+  form.ChoiceNamed("R4").SetTop(words.r4Top);
   form.SetCaption(kPoint1RowLabel, Caption(form, words.point1.name));
   form.SetCaption(kPoint2RowLabel, Caption(form, words.point2.name));
   form.ChoiceNamed("HORIZ").SetCaption(Caption(form, words.horizontal.name));

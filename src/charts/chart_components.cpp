@@ -5,7 +5,7 @@
 #include "charts/application_words.h"
 #include "charts/chart_names.h"
 #include "charts/chart_style.h"
-#include "ui/message_catalog.h"
+
 
 namespace wattora {
 namespace {
@@ -78,9 +78,9 @@ ChartAxis Fixed(double minimum, double maximum, std::string_view title, double i
 ChartSeries& AddStyled(Chart& chart, std::string_view name, SeriesKind kind, std::string_view title,
                        std::uint32_t color, int width) {
   ChartSeries& series = chart.AddSeries(std::string(name), kind);
-  series.Title = title;
-  series.Color = color;
-  series.Width = width;
+  series.SetTitle(title);
+  series.SetColor(color);
+  series.SetWidth(width);
   return series;
 }
 
@@ -96,7 +96,7 @@ void AddCurveCharts(ChartSet& charts) {
               kCurveLineWidth);
     AddStyled(chart, names.surge, SeriesKind::Line, SurgeSeriesTitle(names), kSurgeLineColor,
               kCurveLineWidth)
-        .Active = false;
+        .SetActive(false);
   }
 }
 
@@ -138,15 +138,15 @@ void AddResultCharts(ChartSet& charts) {
   AddStyled(payback, kPaybackSeries, SeriesKind::Line, kSavingsTitle, kDriveColor, kCurveLineWidth);
   AddStyled(payback, kPaybackZeroSeries, SeriesKind::Line, "", kBlack, 1);
 
-  charts.YearsCombo.Items = {"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"};
-  charts.YearsCombo.Index = kPaybackYears - 1;
-  charts.YearsCombo.Hint = "Select maximum range";
 }
 
 }  // namespace
 
 void AddChartComponents(Form& form, ChartSet& charts) {
   AddLabels(form);
+  form.AddComboBox(std::string(kYearsCombo), {"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"},
+                   kPaybackYears - 1)
+      .SetHint("Select maximum range");
   AddCurveCharts(charts);
   AddDutyCharts(charts);
   AddResultCharts(charts);

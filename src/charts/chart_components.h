@@ -3,13 +3,16 @@
 
 #include <span>
 
-#include "charts/chart_model.h"
+#include "ui/chart_model.h"
 #include "ui/form.h"
 #include "ui/messages.h"
 
 namespace wattora {
 
 void AddChartComponents(Form& form, ChartSet& charts);
+std::span<const MessageText> ChartMessages();
+
+// The messages this subsystem shows.
 std::span<const MessageText> ChartMessages();
 
 }  // namespace wattora

@@ -44,6 +44,8 @@ inline constexpr std::string_view kEnergyChart = "PowerChart2";
 inline constexpr std::string_view kEnergyCompareSeries = "PowerRequired_Anu_Compare";
 inline constexpr std::string_view kEnergyDriveSeries = "PowerRequired_Anu_Drive";
 inline constexpr std::string_view kPaybackChart = "PayBackChart1";
+// The payback range choice "1 Year" ... "5 Years" of the graph page.
+inline constexpr std::string_view kYearsCombo = "YearsCombo";
 inline constexpr std::string_view kPaybackSeries = "PaybackChart";
 inline constexpr std::string_view kPaybackZeroSeries = "PayBackNull";
 

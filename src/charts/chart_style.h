@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "charts/chart_model.h"
+#include "ui/chart_model.h"
 #include "charts/chart_names.h"
 
 namespace wattora {

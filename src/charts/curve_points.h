@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "charts/chart_model.h"
-#include "curve/curve_model.h"
+#include "ui/chart_model.h"
+#include "session/curve_model.h"
 
 namespace wattora {
 

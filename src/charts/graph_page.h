@@ -1,7 +1,7 @@
 #pragma once
 // The graph page: opening it at the tab that fits the button and the step, and going back.
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 

@@ -1,8 +1,9 @@
 #pragma once
 // The duty-cycle, power, annual-energy and payback charts, and the fan or pump titles.
 
-#include "app/main_window_state.h"
-#include "energy/system_result.h"
+#include "session/main_window_state.h"
+#include "analysis/analysis_record.h"
+#include "session/system_result.h"
 
 namespace wattora {
 
@@ -10,6 +11,10 @@ void DrawDutyCharts(MainWindowState& state);
 void DrawDriveCharts(MainWindowState& state);
 void DrawComparisonCharts(MainWindowState& state, const SystemResult& comparison);
 void DrawPaybackChart(MainWindowState& state);
+// The calculations of the results pages followed by the charts they fill.
+void RefreshDutyCycle(MainWindowState& state);                             // duty cycle
+void ShowComparison(MainWindowState& state, ComparisonSystem system);     // a click on R1 to R5
+void ShowSavingsAndPaybackCharts(MainWindowState& state);                  // step 6
 void YearsComboChange(MainWindowState& state, int index);
 void SetFanTitles(MainWindowState& state);
 void SetPumpTitles(MainWindowState& state);

@@ -1,7 +1,7 @@
 #pragma once
 // Construction of the curve model from the design point and the curve points.
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 

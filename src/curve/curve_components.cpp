@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/message_catalog.h"
+
 
 namespace wattora {
 namespace {

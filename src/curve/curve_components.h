@@ -19,4 +19,7 @@ void AddCurveComponents(Form& form);
 // The English texts of IDS_10, IDS_25 to IDS_28 and IDS_60 to IDS_76 (main window).
 std::span<const MessageText> CurveMessages();
 
+// The messages this subsystem shows.
+std::span<const MessageText> CurveMessages();
+
 }  // namespace wattora

@@ -1,11 +1,10 @@
 // The default curve and the tracking of the design head and shaft power that asks for it;
 // declared in curve/build_curve_model.h.
-#include "app/input_fields.h"
-#include "charts/curve_charts.h"
 #include "curve/build_curve_model.h"
 #include "curve/curve_arithmetic.h"
 #include "curve/design_point.h"
 #include "curve/validate_curve_inputs.h"
+#include "session/field_binding.h"
 
 namespace wattora {
 namespace {
@@ -44,10 +43,10 @@ bool ApplyCurveDefaults(MainWindowState& state) {
   curve.LastPeakFlowText.clear();
   curve.CurveDefaultsPending = false;
 
-  // Selects LOCKA144 and hides the check note before the fields; the click keeps A144 and
-  // A149 enabled as the selected radio button says.
+  // Selects LOCKA144 and hides the check note before the fields; A144 and A149 are then
+  // enabled as the selected radio button says.
   FillFieldsFromDefaults(state, FieldGroup::Advanced);
-  LockClick(state, "LOCKA144");
+  EnableSelectedCurveLock(form);
 
   if (!ValidateCurveInputs(state, false)) return false;
   BuildCurveModel(state);

@@ -6,5 +6,6 @@ set(WATTORA_CURVE_SOURCES
   curve/design_point.cpp
   curve/build_curve_model.cpp
   curve/curve_defaults.cpp
+  curve/curve_lock.cpp
   curve/validate_curve_inputs.cpp
 )

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "analysis/number_notation.h"
-#include "curve/check_note.h"
+#include "session/check_note.h"
 #include "curve/curve_arithmetic.h"
 #include "curve/design_point.h"
 #include "ui/messages.h"

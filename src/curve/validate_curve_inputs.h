@@ -1,7 +1,7 @@
 #pragma once
 // The consistency rules of the advanced-mode curve inputs.
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 

@@ -2,7 +2,7 @@
 // Annual energy and energy cost of every result of the active application, and the drive's
 // step-5 table.
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 

@@ -1,6 +1,6 @@
 #include "energy/calculation_failure.h"
 
-#include "curve/check_note.h"
+#include "session/check_note.h"
 #include "ui/messages.h"
 
 namespace wattora {

@@ -1,7 +1,7 @@
 #pragma once
 // The two ways a power and energy run can fail, and what the user sees of each.
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 

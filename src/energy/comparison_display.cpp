@@ -1,6 +1,5 @@
 #include "energy/comparison_display.h"
 
-#include "charts/result_charts.h"
 #include "energy/costs.h"
 #include "energy/energy_labels.h"
 #include "energy/limit_marks.h"
@@ -51,7 +50,6 @@ void ComparisonClick(MainWindowState& state, ComparisonSystem system) {
   // Constant volume and cycling have no design limit: marks left by another system go.
   ShowComparisonLimitMarks(state, HasLimitTest(system) ? result : nullptr);
   ShowStepPowers(form, state.units, kComparisonPowerLabels, *result);
-  DrawComparisonCharts(state, *result);
   ShowStepEnergies(form, state.units, kComparisonEnergyLabels, *result);
   ShowWholeNumber(form, state.units, "COMPARETOTALKWHR", result->AnnualEnergy);
   state.energy.Costs.ComparisonAnnualEnergy = result->AnnualEnergy;

@@ -1,8 +1,11 @@
 #pragma once
 // The comparison system's side of the energy calculations page.
 
+#include <optional>
+
 #include "analysis/analysis_record.h"
-#include "energy/system_result.h"
+#include "ui/form.h"
+#include "session/system_result.h"
 
 namespace wattora {
 
@@ -10,5 +13,8 @@ namespace wattora {
 // and the outlet dampers otherwise, R5 the inlet guide vanes; none for R3.
 const SystemResult* ComparisonResult(const PowerResults& results, ApplicationKind application,
                                      ComparisonSystem system);
+
+// The first checked of R1, R2, R4 and R5; none when no comparison is chosen.
+std::optional<ComparisonSystem> CheckedComparison(const Form& form);
 
 }  // namespace wattora

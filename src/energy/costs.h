@@ -2,7 +2,7 @@
 // Annual energy, cost totals, the comparison display, savings and payback.
 
 #include "analysis/analysis_record.h"
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 

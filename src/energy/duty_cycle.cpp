@@ -5,7 +5,6 @@
 #include <string>
 
 #include "analysis/number_notation.h"
-#include "charts/result_charts.h"
 #include "energy/energy_labels.h"
 #include "energy/result_text.h"
 #include "ui/utf8.h"
@@ -73,6 +72,7 @@ void ComputeDutyCycle(MainWindowState& state) {
   form.SetCaption("DUTYTOTAL", WholeNumberText(units, duty.DutyTotal) + " %");
   state.energy.DutyTotalColor = duty.DutyTotal == kCompleteDutyTotal ? kDutyTotalCompleteColor
                                                                      : kDutyTotalIncompleteColor;
+  form.LabelNamed("DUTYTOTAL").SetColor(state.energy.DutyTotalColor);
 
   const bool onDutyCyclePanel = form.Visible("DutyCyclePanel");
   double hours = 0;
@@ -98,7 +98,6 @@ void ComputeDutyCycle(MainWindowState& state) {
     ShowWholeNumber(form, units, kStepHoursLabels[row], HoursAtStep(duty, DutyStepOfRow(row)));
     form.SetCaption(kStepShareLabels[row], shareTexts[row]);
   }
-  DrawDutyCharts(state);
 }
 
 }  // namespace wattora

@@ -1,8 +1,8 @@
 #pragma once
 // Operating hours and the duty cycle.
 
-#include "app/main_window_state.h"
-#include "energy/system_result.h"
+#include "session/main_window_state.h"
+#include "session/system_result.h"
 
 namespace wattora {
 

@@ -11,4 +11,7 @@ namespace wattora {
 void AddEnergyComponents(Form& form);
 std::span<const MessageText> EnergyMessages();
 
+// The messages this subsystem shows.
+std::span<const MessageText> EnergyMessages();
+
 }  // namespace wattora

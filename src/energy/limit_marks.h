@@ -3,8 +3,8 @@
 // legend that explains them, and the surge lines of the curve charts, shown only while the
 // drive crosses the limit.
 
-#include "app/main_window_state.h"
-#include "energy/system_result.h"
+#include "session/main_window_state.h"
+#include "session/system_result.h"
 
 namespace wattora {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Input power at every percent of design flow for the drive and each conventional control.
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 #include "energy/calculation_failure.h"
 
 namespace wattora {

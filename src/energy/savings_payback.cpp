@@ -3,7 +3,6 @@
 #include <string>
 
 #include "analysis/number_notation.h"
-#include "charts/result_charts.h"
 #include "energy/comparison_display.h"
 #include "energy/costs.h"
 #include "energy/result_text.h"
@@ -22,6 +21,17 @@ constexpr int kPaybackDecimals = 2;
 constexpr ComparisonSystem kComparisonOrder[] = {
     ComparisonSystem::ConstantVolume, ComparisonSystem::Cycling, ComparisonSystem::DamperOrValve,
     ComparisonSystem::InletGuideVanes};
+
+}  // namespace
+
+std::optional<ComparisonSystem> CheckedComparison(const Form& form) {
+  for (const ComparisonSystem& system : kComparisonOrder) {
+    if (form.Checked(ComparisonButton(system))) return system;
+  }
+  return std::nullopt;
+}
+
+namespace {
 
 std::string_view MainWindowText(std::string_view key) {
   return Message(TextTable::MainWindow, key);
@@ -58,13 +68,7 @@ void ShowSavingsAndPayback(MainWindowState& state) {
   const SystemResult& drive = state.energy.Results.DriveResult;
   auto value = [&](std::string_view field) { return ParseDisplayNumber(units, form.Text(field)); };
 
-  const ComparisonSystem* checked = nullptr;
-  for (const ComparisonSystem& system : kComparisonOrder) {
-    if (form.Checked(ComparisonButton(system))) {
-      checked = &system;
-      break;
-    }
-  }
+  const std::optional<ComparisonSystem> checked = CheckedComparison(form);
   if (checked) ComparisonClick(state, *checked);
 
   form.SetCaption("SystemCompareLabel2", form.LabelNamed("SystemName").Caption());
@@ -100,7 +104,6 @@ void ShowSavingsAndPayback(MainWindowState& state) {
     costs.CumulativeSavings[year] =
         costs.IncentiveTotal - extraInitialCost + annualSavings * static_cast<double>(year);
   }
-  DrawPaybackChart(state);
 }
 
 void RebuildTextLists(MainWindowState& state) { state.record.RebuildMemos(); }

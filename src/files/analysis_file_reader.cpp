@@ -6,6 +6,8 @@
 
 #include "analysis/number_notation.h"
 #include "charts/curve_charts.h"
+#include "charts/result_charts.h"
+#include "curve/curve_lock.h"
 #include "energy/costs.h"
 #include "files/file_io.h"
 #include "files/parameter_line.h"
@@ -358,7 +360,7 @@ class Reader {
     }
     if (system) {
       state_.record.SetComparison(*system);
-      ComparisonClick(state_, *system);
+      ShowComparison(state_, *system);
     }
 
     for (std::size_t i = 0; i < kCustomerFields.size(); ++i) {

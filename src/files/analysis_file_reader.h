@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 

@@ -1,4 +1,4 @@
-#include "ui/message_catalog.h"
+#include "files/file_messages.h"
 
 namespace wattora {
 namespace {

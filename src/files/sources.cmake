@@ -5,6 +5,4 @@ set(WATTORA_FILES_SOURCES
   files/file_messages.cpp
   files/analysis_file_reader.cpp
   files/analysis_file_writer.cpp
-  files/recent_analyses.cpp
-  files/analysis_commands.cpp
 )

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analysis/unit_settings.h"
-#include "options/program_options.h"
+#include "session/program_options.h"
 
 namespace wattora {
 

@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, kRecentCount> kRecentNames = {"H1", "H2",
 void LoadMainWindowSettings(SettingsStore& store, ProgramOptions& options) {
   options.FirstRun = ReadBool(store, kFirstRunSection, kFirstRunName, true);
   for (std::size_t slot = 0; slot < kRecentCount; ++slot) {
-    options.Recent.Slots[slot] = ReadText(store, kRecentSection, kRecentNames[slot]);
+    options.RecentSlots[slot] = ReadText(store, kRecentSection, kRecentNames[slot]);
   }
   WriteText(store, kVersionSection, kVersionName, WATTORA_VERSION_TEXT);
 }

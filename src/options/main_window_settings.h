@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "files/recent_analyses.h"
-#include "options/program_options.h"
+#include "options/recent_analyses.h"
+#include "session/program_options.h"
 #include "options/settings_store.h"
 
 namespace wattora {

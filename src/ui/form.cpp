@@ -5,93 +5,142 @@
 namespace wattora {
 namespace {
 
-template <typename Map>
-auto& Find(Map& map, std::string_view name, const char* kind) {
-  auto it = map.find(name);
-  if (it == map.end()) {
-    throw std::logic_error(std::string("unknown ") + kind + " '" + std::string(name) + "'");
+const char* KindName(ComponentKind kind) {
+  switch (kind) {
+    case ComponentKind::Field: return "field";
+    case ComponentKind::Memo: return "memo";
+    case ComponentKind::Label: return "label";
+    case ComponentKind::Choice: return "choice";
+    case ComponentKind::Button: return "button";
+    case ComponentKind::MenuItem: return "menu item";
+    case ComponentKind::ComboBox: return "combo box";
+    case ComponentKind::Panel: return "panel";
+    case ComponentKind::PageControl: return "page control";
   }
-  return it->second;
-}
-
-template <typename Map>
-auto& Insert(Map& map, std::string name, const char* kind) {
-  auto [it, inserted] = map.try_emplace(std::move(name));
-  if (!inserted) {
-    throw std::logic_error(std::string(kind) + " '" + it->first + "' added twice");
-  }
-  return it->second;
+  return "component";
 }
 
 }  // namespace
 
+Form::Form() { charts_.AttachRevision(&revision_); }
+
+template <typename T>
+T& Form::Insert(std::string name, ComponentKind kind) {
+  auto [it, inserted] = components_.try_emplace(std::move(name), Entry{kind, std::make_unique<T>()});
+  if (!inserted) {
+    throw std::logic_error(std::string(KindName(kind)) + " '" + it->first + "' added twice");
+  }
+  index_.emplace(it->first, &it->second);
+  it->second.component->formRevision_ = &revision_;
+  ++revision_;
+  return static_cast<T&>(*it->second.component);
+}
+
+Form::Entry& Form::Lookup(std::string_view name, ComponentKind kind) const {
+  auto it = index_.find(name);
+  if (it == index_.end() || it->second->kind != kind) {
+    throw std::logic_error(std::string("unknown ") + KindName(kind) + " '" + std::string(name) + "'");
+  }
+  return *it->second;
+}
+
 TextField& Form::AddField(std::string name, int maxLength) {
-  auto& field = Insert(fields_, std::move(name), "field");
+  auto& field = Insert<TextField>(std::move(name), ComponentKind::Field);
   field.SetMaxLength(maxLength);
   return field;
 }
 
-Memo& Form::AddMemo(std::string name) { return Insert(memos_, std::move(name), "memo"); }
+Memo& Form::AddMemo(std::string name) { return Insert<Memo>(std::move(name), ComponentKind::Memo); }
 
 Label& Form::AddLabel(std::string name, std::string_view caption) {
-  auto& label = Insert(labels_, std::move(name), "label");
+  auto& label = Insert<Label>(std::move(name), ComponentKind::Label);
   label.SetCaption(caption);
   return label;
 }
 
 Choice& Form::AddCheckBox(std::string name, bool checked) {
-  auto& choice = Insert(choices_, std::move(name), "choice");
+  auto& choice = Insert<Choice>(std::move(name), ComponentKind::Choice);
   choice.SetCheckedRaw(checked);
   return choice;
 }
 
 Choice& Form::AddRadioButton(std::string name, std::string group, bool checked) {
-  auto& choice = Insert(choices_, name, "choice");
+  auto& choice = Insert<Choice>(name, ComponentKind::Choice);
   choice.group_ = std::move(group);
   if (checked) SetChecked(name, true);
   return choice;
 }
 
+PushButton& Form::AddButton(std::string name, std::string_view caption) {
+  auto& button = Insert<PushButton>(std::move(name), ComponentKind::Button);
+  button.SetCaption(caption);
+  return button;
+}
+
+MenuItem& Form::AddMenuItem(std::string name, std::string_view caption) {
+  auto& item = Insert<MenuItem>(std::move(name), ComponentKind::MenuItem);
+  item.SetCaption(caption);
+  return item;
+}
+
+ComboBox& Form::AddComboBox(std::string name, std::vector<std::string> items, int index) {
+  auto& combo = Insert<ComboBox>(std::move(name), ComponentKind::ComboBox);
+  combo.SetItems(std::move(items));
+  combo.SetIndex(index);
+  return combo;
+}
+
 Panel& Form::AddPanel(std::string name, bool visible) {
-  auto& panel = Insert(panels_, std::move(name), "panel");
+  auto& panel = Insert<Panel>(std::move(name), ComponentKind::Panel);
   panel.SetVisible(visible);
   return panel;
 }
 
 PageControl& Form::AddPageControl(std::string name, int pageCount) {
-  auto& pages = Insert(pageControls_, std::move(name), "page control");
+  auto& pages = Insert<PageControl>(std::move(name), ComponentKind::PageControl);
   pages.SetPageCount(pageCount);
   return pages;
 }
 
-TextField& Form::Field(std::string_view name) { return Find(fields_, name, "field"); }
-const TextField& Form::Field(std::string_view name) const { return Find(fields_, name, "field"); }
-Memo& Form::MemoNamed(std::string_view name) { return Find(memos_, name, "memo"); }
-const Memo& Form::MemoNamed(std::string_view name) const { return Find(memos_, name, "memo"); }
-Label& Form::LabelNamed(std::string_view name) { return Find(labels_, name, "label"); }
-const Label& Form::LabelNamed(std::string_view name) const { return Find(labels_, name, "label"); }
-Choice& Form::ChoiceNamed(std::string_view name) { return Find(choices_, name, "choice"); }
-const Choice& Form::ChoiceNamed(std::string_view name) const {
-  return Find(choices_, name, "choice");
+bool Form::Has(std::string_view name, ComponentKind kind) const {
+  auto it = index_.find(name);
+  return it != index_.end() && it->second->kind == kind;
 }
-Panel& Form::PanelNamed(std::string_view name) { return Find(panels_, name, "panel"); }
-const Panel& Form::PanelNamed(std::string_view name) const { return Find(panels_, name, "panel"); }
-PageControl& Form::Pages(std::string_view name) { return Find(pageControls_, name, "page control"); }
-const PageControl& Form::Pages(std::string_view name) const {
-  return Find(pageControls_, name, "page control");
+
+const Component* Form::Find(std::string_view name) const {
+  auto it = index_.find(name);
+  return it == index_.end() ? nullptr : it->second->component.get();
+}
+
+Component* Form::Find(std::string_view name) {
+  auto it = index_.find(name);
+  return it == index_.end() ? nullptr : it->second->component.get();
+}
+
+ComponentKind Form::KindOf(std::string_view name) const {
+  auto it = index_.find(name);
+  if (it == index_.end()) throw std::logic_error("unknown component '" + std::string(name) + "'");
+  return it->second->kind;
 }
 
 bool Form::SetChecked(std::string_view name, bool checked) {
   Choice& target = ChoiceNamed(name);
   bool changed = target.SetCheckedRaw(checked);
-  if (checked && !target.group_.empty()) {
-    for (auto& [otherName, other] : choices_) {
-      if (&other != &target && other.group_ == target.group_) {
-        changed |= other.SetCheckedRaw(false);
-      }
+  if (checked && target.IsRadioButton()) {
+    for (auto& [otherName, entry] : components_) {
+      if (entry.kind != ComponentKind::Choice) continue;
+      auto& other = static_cast<Choice&>(*entry.component);
+      if (&other != &target && other.group_ == target.group_) changed |= other.SetCheckedRaw(false);
     }
   }
   return changed;
+}
+
+bool Form::SetWindowTitle(std::string_view title) {
+  if (windowTitle_ == title) return false;
+  windowTitle_.assign(title);
+  ++revision_;
+  return true;
 }
 
 }  // namespace wattora

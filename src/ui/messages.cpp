@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/message_catalog.h"
 
 namespace wattora {
 namespace {
@@ -15,19 +14,19 @@ struct Less {
   }
 };
 
-const std::vector<MessageText>& SortedCatalog() {
-  static const std::vector<MessageText> catalog = [] {
-    std::vector<MessageText> all;
-    for (std::span<const MessageText> part : MessageCatalogParts()) {
-      all.insert(all.end(), part.begin(), part.end());
-    }
-    std::sort(all.begin(), all.end(), Less{});
-    return all;
-  }();
+std::vector<MessageText>& SortedCatalog() {
+  static std::vector<MessageText> catalog;
   return catalog;
 }
 
 }  // namespace
+
+void InstallMessageTexts(std::initializer_list<std::span<const MessageText>> parts) {
+  std::vector<MessageText> all;
+  for (std::span<const MessageText> part : parts) all.insert(all.end(), part.begin(), part.end());
+  std::sort(all.begin(), all.end(), Less{});
+  SortedCatalog() = std::move(all);
+}
 
 std::string_view Message(TextTable table, std::string_view key) {
   const auto& catalog = SortedCatalog();

@@ -30,6 +30,9 @@ struct MessageText {
   std::string_view english;
 };
 
+// Installs the message texts of every subsystem (the application does this at start-up).
+void InstallMessageTexts(std::initializer_list<std::span<const MessageText>> parts);
+
 // The text of the key in the active language; an unknown key is a programming error and
 // throws std::logic_error.
 std::string_view Message(TextTable table, std::string_view key);

@@ -10,7 +10,7 @@
 #include "analysis/number_notation.h"
 #include "app/cli/calc_command.h"
 #include "app/cli/calc_json.h"
-#include "curve/check_note.h"
+#include "session/check_note.h"
 #include "test_support.h"
 
 namespace wattora {
@@ -175,7 +175,7 @@ TEST(RandomAnalyses, NeverCrashAndShowOnlyWellFormedFigures) {
   for (int n = 0; n < kAnalyses; ++n) {
     const CalcRequest request = generator.Next();
     ScriptedUserInterface ui;
-    MainWindowState state(ui);
+    MainWindow state(ui);
     std::string problem;
     ASSERT_NE(ExecuteCalcRequest(request, state, problem), CalcOutcome::WrongRequest) << problem;
     std::string json = CalcJson(state, ui);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/analysis_steps.h"
-#include "energy/recalculate.h"
+#include "app/recalculate.h"
 #include "test_support.h"
 
 namespace wattora::testing {

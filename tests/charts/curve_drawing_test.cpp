@@ -42,14 +42,14 @@ TEST(CurveDrawing, DefaultCurveFillsEveryChartFromZeroToTwiceTheDesignFlow) {
   EXPECT_TRUE(w.ui.Messages().empty());
 
   for (auto [chart, series] : {std::pair{"CurveChart", "PointSeries2"}, {"ControlChart2", "PointSeries4"}}) {
-    const auto& points = w.Series(chart, series).Points;
+    const auto& points = w.Series(chart, series).Points();
     ASSERT_EQ(points.size(), 201u) << chart;
     EXPECT_EQ(points.front(), (ChartPoint{0, 4.8}));
     EXPECT_EQ(points.back().x, 200);
     EXPECT_NEAR(points.back().y, 0, 1e-9);
   }
   for (auto [chart, series] : {std::pair{"Chart1", "PointSeries2A"}, {"Chart2", "PointSeries5A"}}) {
-    const auto& points = w.Series(chart, series).Points;
+    const auto& points = w.Series(chart, series).Points();
     ASSERT_EQ(points.size(), 201u) << chart;
     EXPECT_DOUBLE_EQ(points[100].x, 67596.25);
     EXPECT_NEAR(points[100].y, 4, 1e-9);
@@ -64,30 +64,30 @@ TEST(CurveDrawing, DefaultCurveFillsEveryChartFromZeroToTwiceTheDesignFlow) {
   // Start point 0: the surge line is 200 steps at the origin besides its first point.
   for (auto [chart, series] : {std::pair{"Chart1", "SurgeSeries1"}, {"Chart2", "SurgeSeries2"},
                                {"CurveChart", "SurgeSeries3"}, {"ControlChart2", "SurgeSeries4"}}) {
-    EXPECT_EQ(w.Series(chart, series).Points.size(), 201u) << series;
+    EXPECT_EQ(w.Series(chart, series).Points().size(), 201u) << series;
   }
   EXPECT_EQ(w.state.SurgePressure, 4);
 
   const ChartSeries& control = w.Series("CurveChart", "PointSeries1");
-  EXPECT_EQ(control.Color, 0xFF0000u);
-  EXPECT_EQ(control.Width, 2);
-  EXPECT_EQ(w.Series("ControlChart2", "PointSeries4").Color, 0x0000FFu);
+  EXPECT_EQ(control.Color(), 0xFF0000u);
+  EXPECT_EQ(control.Width(), 2);
+  EXPECT_EQ(w.Series("ControlChart2", "PointSeries4").Color(), 0x0000FFu);
 }
 
 TEST(CurveDrawing, ControlCurveAlwaysSpansZeroTo110Percent) {
   DefaultFanCurve w;
   w.SetRange(30000, 40000);
   DrawCurveCharts(w.state);
-  const auto& percent = w.Series("CurveChart", "PointSeries1").Points;
+  const auto& percent = w.Series("CurveChart", "PointSeries1").Points();
   ASSERT_EQ(percent.size(), 111u);
   EXPECT_EQ(percent.front(), (ChartPoint{0, 0.8}));
   EXPECT_EQ(percent.back().x, 110);
   EXPECT_NEAR(percent.back().y, 0.8 + 3.2 * 1.21, 1e-9);
-  const auto& flow = w.Series("Chart1", "PointSeries1A").Points;
+  const auto& flow = w.Series("Chart1", "PointSeries1A").Points();
   ASSERT_EQ(flow.size(), 111u);
   EXPECT_NEAR(flow.back().x, 1.1 * 67596.25, 1e-6);
   // The fan curve only within the range: 30000 / 67596.25 = 44.4 % to 59.2 %.
-  const auto& fan = w.Series("CurveChart", "PointSeries2").Points;
+  const auto& fan = w.Series("CurveChart", "PointSeries2").Points();
   ASSERT_FALSE(fan.empty());
   EXPECT_EQ(fan.front().x, 45);
   EXPECT_EQ(fan.back().x, 59);
@@ -97,14 +97,14 @@ TEST(CurveDrawing, StartPointAtHalfTheDesignFlowEndsTheSurgeLineOnTheCurve) {
   DefaultFanCurve w;
   w.SetRange(67596.25 / 2, 135192.5);
   DrawCurveCharts(w.state);
-  const auto& surge = w.Series("CurveChart", "SurgeSeries3").Points;
+  const auto& surge = w.Series("CurveChart", "SurgeSeries3").Points();
   ASSERT_EQ(surge.size(), 151u);
   EXPECT_NEAR(surge.back().x, 50, 1e-9);
   EXPECT_NEAR(surge.back().y, 4.65, 1e-9);
-  const auto& surgeFlow = w.Series("Chart1", "SurgeSeries1").Points;
+  const auto& surgeFlow = w.Series("Chart1", "SurgeSeries1").Points();
   EXPECT_NEAR(surgeFlow.back().x, 67596.25 / 2, 1e-6);
   EXPECT_NEAR(w.state.SurgePressure, 4.65, 1e-9);
-  EXPECT_EQ(w.Series("CurveChart", "PointSeries2").Points.front().x, 50);
+  EXPECT_EQ(w.Series("CurveChart", "PointSeries2").Points().front().x, 50);
 }
 
 TEST(CurveDrawing, SurgePressureKeepsItsValueWithoutSurgeSteps) {
@@ -121,7 +121,7 @@ TEST(CurveDrawing, SurgePressureKeepsItsValueWithoutSurgeSteps) {
     DrawCurveCharts(w.state);
     EXPECT_EQ(w.state.SurgePressure, 1.25);
     if (c.start > 0) {
-      EXPECT_EQ(w.Series("Chart2", "SurgeSeries2").Points, (std::vector<ChartPoint>{{0, 0}}));
+      EXPECT_EQ(w.Series("Chart2", "SurgeSeries2").Points(), (std::vector<ChartPoint>{{0, 0}}));
     }
   }
 }
@@ -134,7 +134,7 @@ TEST(CurveDrawing, SetPointAboveDesignHeadIsCorrectedWithAMessage) {
   EXPECT_EQ(w.ui.Messages()[0].key, "IDS_15");
   EXPECT_EQ(w.state.form.Text("A121"), "4.00");
   EXPECT_EQ(w.state.curve.Model.SetPointHead, 4);
-  EXPECT_EQ(w.Series("CurveChart", "PointSeries1").Points.front().y, 4);
+  EXPECT_EQ(w.Series("CurveChart", "PointSeries1").Points().front().y, 4);
 }
 
 TEST(CurveDrawing, ShowsValuesInTheUsersUnits) {
@@ -145,7 +145,7 @@ TEST(CurveDrawing, ShowsValuesInTheUsersUnits) {
   DrawCurveCharts(w.state);
   const double designHead = w.state.curve.Model.DesignHead;  // back in in. wg
   EXPECT_NEAR(designHead, 4, 1e-4);
-  const auto& fan = w.Series("CurveChart", "PointSeries2").Points;
+  const auto& fan = w.Series("CurveChart", "PointSeries2").Points();
   ASSERT_EQ(fan.size(), 201u);
   EXPECT_NEAR(fan[100].y, 996.33, 1e-6);
 }
@@ -156,8 +156,8 @@ TEST(CurveDrawing, NothingIsDrawnWithoutAnAnalysis) {
   w.state.form.SetText("A121", "5.00");
   DrawCurveCharts(w.state);
   EXPECT_TRUE(w.ui.Messages().empty());
-  EXPECT_TRUE(w.Series("CurveChart", "PointSeries1").Points.empty());
-  EXPECT_TRUE(w.Series("CurveChart", "PointSeries2").Points.empty());
+  EXPECT_TRUE(w.Series("CurveChart", "PointSeries1").Points().empty());
+  EXPECT_TRUE(w.Series("CurveChart", "PointSeries2").Points().empty());
 }
 
 TEST(CurveDrawing, ArithmeticFaultSetsCalcErrorAndKeepsOnlyFinitePoints) {
@@ -167,12 +167,12 @@ TEST(CurveDrawing, ArithmeticFaultSetsCalcErrorAndKeepsOnlyFinitePoints) {
   w.state.SurgePressure = 1.25;
   DrawCurveCharts(w.state);
   EXPECT_TRUE(w.state.CalcError);
-  const auto& fan = w.Series("CurveChart", "PointSeries2").Points;
+  const auto& fan = w.Series("CurveChart", "PointSeries2").Points();
   ASSERT_FALSE(fan.empty());
   EXPECT_LT(fan.size(), 801u);
   for (const ChartPoint& p : fan) EXPECT_TRUE(std::isfinite(p.y));
   // The drawing ended before the surge line.
-  EXPECT_TRUE(w.Series("CurveChart", "SurgeSeries3").Points.empty());
+  EXPECT_TRUE(w.Series("CurveChart", "SurgeSeries3").Points().empty());
   EXPECT_EQ(w.state.SurgePressure, 1.25);
 }
 
@@ -190,9 +190,9 @@ TEST(CurveDrawing, ResetClearsAllTwelveSeriesAndHidesTheSurgeLines) {
   w.state.charts.ForEach([&](const std::string& name, const Chart& chart) {
     if (name != "CurveChart" && name != "ControlChart2" && name != "Chart1" && name != "Chart2") return;
     for (const auto& [seriesName, series] : chart.Series) {
-      EXPECT_TRUE(series.Points.empty()) << seriesName;
+      EXPECT_TRUE(series.Points().empty()) << seriesName;
       if (seriesName.starts_with("Surge")) {
-        EXPECT_FALSE(series.Active) << seriesName;
+        EXPECT_FALSE(series.Active()) << seriesName;
       }
       ++cleared;
     }

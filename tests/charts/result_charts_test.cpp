@@ -15,7 +15,7 @@ using testing::TestWindow;
 
 std::vector<double> Ys(const ChartSeries& series) {
   std::vector<double> ys;
-  for (const ChartPoint& p : series.Points) ys.push_back(p.y);
+  for (const ChartPoint& p : series.Points()) ys.push_back(p.y);
   return ys;
 }
 
@@ -25,9 +25,9 @@ TEST(DutyCharts, DefaultDutyCycleGivesTheBarsAtEveryTenPercent) {
                                {"DutyChart3", "DutySeries3"}}) {
     const ChartSeries& bars = w.state.charts.SeriesOf(chart, series);
     EXPECT_EQ(Ys(bars), (std::vector<double>{0, 0, 0, 5, 16, 23, 23, 21, 9, 3, 0})) << chart;
-    ASSERT_EQ(bars.Points.size(), 11u);
-    EXPECT_EQ(bars.Points[3].x, 30);
-    EXPECT_EQ(bars.Points.back().x, 100);
+    ASSERT_EQ(bars.Points().size(), 11u);
+    EXPECT_EQ(bars.Points()[3].x, 30);
+    EXPECT_EQ(bars.Points().back().x, 100);
     const Chart& c = w.state.charts.Named(chart);
     EXPECT_EQ(c.Title, "Duty Cycle");
     EXPECT_EQ(c.Bottom.Title, "Flow (%)");
@@ -40,12 +40,12 @@ TEST(DutyCharts, PanelBarsTurnRedAndHatchedUntilTheSharesAddUpTo100) {
   const ChartSeries& bars = w.state.charts.SeriesOf("DutyCycleChart", "DutySeries2");
   w.state.energy.Duty.DutyTotal = 95;
   DrawDutyCharts(w.state);
-  EXPECT_EQ(bars.Color, 0xFF0000u);
-  EXPECT_EQ(bars.Fill, FillStyle::DiagonalCross);
+  EXPECT_EQ(bars.Color(), 0xFF0000u);
+  EXPECT_EQ(bars.Fill(), FillStyle::DiagonalCross);
   w.state.energy.Duty.DutyTotal = 100;
   DrawDutyCharts(w.state);
-  EXPECT_EQ(bars.Color, 0x0000FFu);
-  EXPECT_EQ(bars.Fill, FillStyle::Solid);
+  EXPECT_EQ(bars.Color(), 0x0000FFu);
+  EXPECT_EQ(bars.Fill(), FillStyle::Solid);
 }
 
 TEST(DutyCharts, TitlesFollowTheTranslatedCaptions) {
@@ -68,11 +68,11 @@ TEST(PowerCharts, DriveSeriesShowKilowattsAndStepEnergies) {
   TestWindow w;
   w.state.energy.Results.DriveResult = RampResult();
   DrawDriveCharts(w.state);
-  const auto& power = w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Drive").Points;
+  const auto& power = w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Drive").Points();
   ASSERT_EQ(power.size(), 101u);
   EXPECT_EQ(power[0], (ChartPoint{0, 0}));
   EXPECT_DOUBLE_EQ(power[100].y, 74.6);  // 100 HP x 0.746
-  const auto& energy = w.state.charts.SeriesOf("PowerChart2", "PowerRequired_Anu_Drive").Points;
+  const auto& energy = w.state.charts.SeriesOf("PowerChart2", "PowerRequired_Anu_Drive").Points();
   ASSERT_EQ(energy.size(), 11u);
   EXPECT_EQ(energy[0], (ChartPoint{0, 0}));
   EXPECT_EQ(energy[10], (ChartPoint{100, 10000}));
@@ -84,23 +84,23 @@ TEST(PowerCharts, ComparisonSeriesAreTitledAfterTheSystemShown) {
   w.state.form.SetCaption("SystemName", "Outlet Damper System");
   DrawComparisonCharts(w.state, RampResult());
   const Chart& energy = w.state.charts.Named("PowerChart2");
-  EXPECT_EQ(energy.SeriesNamed("PowerRequired_Anu_Compare").Title, "Outlet Damper System ");
-  EXPECT_EQ(w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Compare").Title, "Outlet Damper System ");
-  EXPECT_EQ(energy.SeriesNamed("PowerRequired_Anu_Compare").Points[5], (ChartPoint{50, 5000}));
+  EXPECT_EQ(energy.SeriesNamed("PowerRequired_Anu_Compare").Title(), "Outlet Damper System ");
+  EXPECT_EQ(w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Compare").Title(), "Outlet Damper System ");
+  EXPECT_EQ(energy.SeriesNamed("PowerRequired_Anu_Compare").Points()[5], (ChartPoint{50, 5000}));
 }
 
 TEST(PowerCharts, NonFiniteResultsNeverReachTheChart) {
   TestWindow w;
   DrawDriveCharts(w.state);
-  const std::vector<ChartPoint> before = w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Drive").Points;
+  const std::vector<ChartPoint> before = w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Drive").Points();
   SystemResult bad = RampResult();
   bad.InputPower[40] = std::numeric_limits<double>::infinity();
   w.state.energy.Results.DriveResult = bad;
   DrawDriveCharts(w.state);
   EXPECT_TRUE(w.state.CalcError);
-  EXPECT_EQ(w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Drive").Points, before);
+  EXPECT_EQ(w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Drive").Points(), before);
   // The energy bars were finite and are drawn.
-  EXPECT_EQ(w.state.charts.SeriesOf("PowerChart2", "PowerRequired_Anu_Drive").Points.size(), 11u);
+  EXPECT_EQ(w.state.charts.SeriesOf("PowerChart2", "PowerRequired_Anu_Drive").Points().size(), 11u);
 }
 
 TEST(PaybackChart, SavingsAxisStartsTenPercentBelowAnInitialOutlay) {
@@ -123,8 +123,8 @@ TEST(PaybackChart, SavingsAxisStartsTenPercentBelowAnInitialOutlay) {
       EXPECT_DOUBLE_EQ(chart.Left.Minimum, c.minimum);
     }
     const ChartSeries& line = chart.SeriesNamed("PaybackChart");
-    ASSERT_EQ(line.Points.size(), 6u);
-    EXPECT_EQ(line.Points[5], (ChartPoint{5, c.yearZero + 25000}));
+    ASSERT_EQ(line.Points().size(), 6u);
+    EXPECT_EQ(line.Points()[5], (ChartPoint{5, c.yearZero + 25000}));
     EXPECT_EQ(Ys(chart.SeriesNamed("PayBackNull")), std::vector<double>(6, 0));
   }
 }
@@ -142,12 +142,12 @@ TEST(PaybackChart, AutomaticAxisAfterAnOutlayIsAutomaticAgain) {
 TEST(YearsCombo, ChoiceLimitsTheYearsShown) {
   TestWindow w;
   const Chart& chart = w.state.charts.Named("PayBackChart1");
-  EXPECT_EQ(w.state.charts.YearsCombo.Items[1], "2 Years");
+  EXPECT_EQ(w.state.form.Combo("YearsCombo").Items()[1], "2 Years");
   EXPECT_EQ(chart.Bottom.Maximum, 5);
   YearsComboChange(w.state, 1);
   EXPECT_FALSE(chart.Bottom.AutomaticMaximum);
   EXPECT_EQ(chart.Bottom.Maximum, 2);
-  EXPECT_EQ(w.state.charts.YearsCombo.Index, 1);
+  EXPECT_EQ(w.state.form.Combo("YearsCombo").Index(), 1);
   YearsComboChange(w.state, 7);  // no such entry
   EXPECT_EQ(chart.Bottom.Maximum, 2);
 }
@@ -164,8 +164,8 @@ TEST(ApplicationTitles, FanAndPumpTextsDifferWhereTheyShould) {
   EXPECT_EQ(pc.Named("Chart2").Title, "Pump and Control Curve Data");
   EXPECT_EQ(f.LabelNamed("GraphTab4").Caption(), "Fan and Control Curve Data");
   EXPECT_EQ(pc.Named("ControlChart2").Title, "Pump and Control Curve Data");
-  EXPECT_EQ(fc.SeriesOf("Chart2", "PointSeries5A").Title, "Fan");
-  EXPECT_EQ(pc.SeriesOf("CurveChart", "PointSeries2").Title, "Pump");
+  EXPECT_EQ(fc.SeriesOf("Chart2", "PointSeries5A").Title(), "Fan");
+  EXPECT_EQ(pc.SeriesOf("CurveChart", "PointSeries2").Title(), "Pump");
   EXPECT_EQ(f.LabelNamed("Advanced_Label").Caption(), "Fan Curve Data");
   EXPECT_EQ(p.LabelNamed("Curve_Eff").Caption(), "Pump Curve");
   EXPECT_EQ(f.LabelNamed("Label20").Caption(), "Fan curve point 1:");
@@ -176,8 +176,8 @@ TEST(ApplicationTitles, FanAndPumpTextsDifferWhereTheyShould) {
   EXPECT_EQ(p.ChoiceNamed("R4").Caption(), "Throttling Valve");
   EXPECT_TRUE(f.ChoiceNamed("R5").Visible());
   EXPECT_FALSE(p.ChoiceNamed("R5").Visible());
-  EXPECT_EQ(fc.ComparisonR4Top, 200);
-  EXPECT_EQ(pc.ComparisonR4Top, 160);
+  EXPECT_EQ(f.ChoiceNamed("R4").Top(), 200);
+  EXPECT_EQ(p.ChoiceNamed("R4").Top(), 160);
 
   // The pressure or head unit on every curve chart's left axis.
   const std::string fanUnit(UnitCaptionAt(UnitKind::FanPressure, 0));

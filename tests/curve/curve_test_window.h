@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/new_analysis.h"
-#include "curve/check_note.h"
+#include "session/check_note.h"
 #include "test_support.h"
 
 namespace wattora::testing {

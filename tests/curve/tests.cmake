@@ -4,5 +4,4 @@ set(WATTORA_CURVE_TESTS
   curve/build_curve_model_test.cpp
   curve/curve_defaults_test.cpp
   curve/validate_curve_inputs_test.cpp
-  curve/check_note_test.cpp
 )

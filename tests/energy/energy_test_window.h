@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "curve/check_note.h"
+#include "session/check_note.h"
 #include "energy/duty_cycle.h"
 #include "energy/power_at_flow.h"
 #include "test_support.h"

@@ -80,7 +80,7 @@ TEST(PowerAtFlow, DefaultFanEfficiencyCurveEnergyAndDriveTable) {
   // Start point 0: nothing is marked and no legend shows.
   EXPECT_EQ(w.Caption("SurgeLabel2"), "");
   EXPECT_EQ(w.Caption("SD010"), " ");
-  EXPECT_FALSE(w.state.charts.Named("CurveChart").SeriesNamed("SurgeSeries3").Active);
+  EXPECT_FALSE(w.state.charts.Named("CurveChart").SeriesNamed("SurgeSeries3").Active());
 }
 
 TEST(PowerAtFlow, StepsBeyondTheDesignLimitAreMarkedAndTakeThePowerAbove) {
@@ -110,7 +110,7 @@ TEST(PowerAtFlow, StepsBeyondTheDesignLimitAreMarkedAndTakeThePowerAbove) {
   EXPECT_EQ(w.Caption("SD020"), " ");
   for (auto [chart, series] : {std::pair{"Chart1", "SurgeSeries1"}, {"Chart2", "SurgeSeries2"},
                                {"CurveChart", "SurgeSeries3"}, {"ControlChart2", "SurgeSeries4"}}) {
-    EXPECT_TRUE(w.state.charts.Named(chart).SeriesNamed(series).Active) << series;
+    EXPECT_TRUE(w.state.charts.Named(chart).SeriesNamed(series).Active()) << series;
   }
   // The run clears the comparison marks; the outlet-damper display shows its own.
   EXPECT_EQ(w.Caption("SurgeLabel"), "");

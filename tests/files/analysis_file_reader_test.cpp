@@ -1,3 +1,4 @@
+#include "app/main_window.h"
 #include "files/analysis_file_reader.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,10 @@
 #include <chrono>
 #include <random>
 
+#include "app/main_window.h"
 #include "energy/costs.h"
 #include "file_test_support.h"
-#include "files/analysis_commands.h"
+#include "app/analysis_commands.h"
 #include "files/analysis_file_reader.h"
 #include "files/analysis_file_writer.h"
 #include "files/parameter_line.h"

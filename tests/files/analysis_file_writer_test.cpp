@@ -1,3 +1,4 @@
+#include "app/main_window.h"
 #include "files/analysis_file_writer.h"
 
 #include <gtest/gtest.h>

@@ -43,7 +43,7 @@ TEST(MainWindowSettings, StartUpReadsTheMarkAndTheListAndWritesTheVersion) {
   options.FirstRun = false;
   LoadMainWindowSettings(store, options);
   EXPECT_TRUE(options.FirstRun);  // a missing store means a first start
-  for (const std::string& slot : options.Recent.Slots) EXPECT_EQ(slot, "");
+  for (const std::string& slot : options.RecentSlots) EXPECT_EQ(slot, "");
   EXPECT_EQ(store.Read("PROGRAM", "PROGRAMVERSION"), "V1.21");
 
   StoreFirstRunDone(store);
@@ -54,7 +54,7 @@ TEST(MainWindowSettings, StartUpReadsTheMarkAndTheListAndWritesTheVersion) {
   EXPECT_EQ(store.Read("FHIS", "H4"), "d");
   LoadMainWindowSettings(store, options);
   EXPECT_FALSE(options.FirstRun);
-  EXPECT_EQ(options.Recent.Slots, (std::array<std::string, 4>{"a", "", "c", "d"}));
+  EXPECT_EQ(options.RecentSlots, (std::array<std::string, 4>{"a", "", "c", "d"}));
 }
 
 }  // namespace

@@ -6,5 +6,4 @@ set(WATTORA_FILES_TESTS
   files/analysis_file_writer_test.cpp
   files/analysis_file_reader_test.cpp
   files/analysis_file_roundtrip_test.cpp
-  files/analysis_commands_test.cpp
 )

@@ -8,10 +8,10 @@
 #include "app/cli/calc_json.h"
 #include "app/cli/cli_actions.h"
 #include "app/cli/cli_options.h"
-#include "app/main_window_state.h"
-#include "files/analysis_commands.h"
+#include "app/main_window.h"
+#include "app/analysis_commands.h"
 #include "options/memory_settings_store.h"
-#include "energy/recalculate.h"
+#include "app/recalculate.h"
 #include "ui/scripted_user_interface.h"
 
 namespace wattora {
@@ -130,7 +130,7 @@ int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, st
   std::optional<CalcRequest> request = ParseCalcRequest(args, err);
   if (!request) return 2;
   ScriptedUserInterface ui;
-  MainWindowState state(ui);
+  MainWindow state(ui);
   std::string problem;
   const CalcOutcome outcome = ExecuteCalcRequest(*request, state, problem);
   if (outcome == CalcOutcome::WrongRequest) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analysis/application_kind.h"
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 

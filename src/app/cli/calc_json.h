@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 #include "ui/scripted_user_interface.h"
 
 namespace wattora {

@@ -5,7 +5,9 @@
 
 #include "app/analysis_steps.h"
 #include "app/input_fields.h"
+#include "app/advanced_mode.h"
 #include "charts/curve_charts.h"
+#include "charts/result_charts.h"
 #include "energy/costs.h"
 
 namespace wattora {
@@ -48,7 +50,7 @@ std::string ClickComponent(MainWindowState& state, std::string_view name) {
     const auto system = static_cast<ComparisonSystem>(i);
     if (!form.ChoiceNamed(name).Visible()) return std::string(name) + " is not offered";
     form.SetChecked(name, true);
-    ComparisonClick(state, system);
+    ShowComparison(state, system);
     return {};
   }
   if (name == "HORIZ") {

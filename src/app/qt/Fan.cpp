@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "files/analysis_commands.h"
+#include "app/analysis_commands.h"
 #include "options/qt/qt_settings_store.h"
 
 namespace wattora {
@@ -10,7 +10,7 @@ namespace wattora {
 Fan::Fan(QWidget* parent)
     : QMainWindow(parent),
       ui_(this),
-      state_(std::make_unique<MainWindowState>(ui_)),
+      state_(std::make_unique<MainWindow>(ui_)),
       mainWindowStore_(std::make_unique<QtSettingsStore>(kMainWindowSettingsKey)) {
   CreateMainWindow(*state_);
   summary_ = new QLabel(this);
@@ -29,7 +29,7 @@ void Fan::OpenFromCommandLine(const std::string& path) {
 
 void Fan::ShowState() {
   const std::string title =
-      state_->WindowTitle.empty() ? std::string("KRA\u00AE Wattora") : state_->WindowTitle;
+      state_->form.WindowTitle().empty() ? std::string("KRA\u00AE Wattora") : state_->form.WindowTitle();
   setWindowTitle(QString::fromStdString(title));
   const MainWindowState& s = *state_;
   summary_->setText(s.record.Application == ApplicationKind::None

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/main_window_state.h"
+#include "app/main_window.h"
 #include "app/qt/qt_user_interface.h"
 #include "options/settings_store.h"
 

@@ -3,12 +3,13 @@
 #include "analysis/number_notation.h"
 #include "app/field_follow_ups.h"
 #include "app/input_fields.h"
+#include "app/advanced_mode.h"
+#include "app/recalculate.h"
 #include "charts/curve_charts.h"
 #include "curve/build_curve_model.h"
 #include "curve/curve_arithmetic.h"
 #include "curve/design_point.h"
 #include "curve/validate_curve_inputs.h"
-#include "energy/recalculate.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -34,11 +35,6 @@ void FollowChangedText(MainWindowState& state, std::string_view source, std::str
   if (text == last) return;
   last = text;
   state.form.SetText(target, FormatDisplayNumber(state.units, ratio * FieldValue(state, source), decimals));
-}
-
-void EnableSelectedLock(Form& form) {
-  form.Field("A144").SetEnabled(form.Checked("LOCKA144"));
-  form.Field("A149").SetEnabled(form.Checked("LOCKA149"));
 }
 
 void CheckHorizontal(MainWindowState& state) {
@@ -85,17 +81,6 @@ void HorizClick(MainWindowState& state) {
   DrawCurveCharts(state);
 }
 
-void LockClick(MainWindowState& state, std::string_view lock) {
-  Form& form = state.form;
-  if (lock == "LOCKA149" && FieldValue(state, "A144") > FieldValue(state, "A145")) {
-    form.SetText("A144", form.Text("A145"));
-    form.SetText("A149", form.Text("A150"));
-    // Only the check note and the repairs matter here; the curve is not rebuilt.
-    ValidateCurveInputs(state, false);
-  }
-  EnableSelectedLock(form);
-}
-
 void AfterCurveFieldExit(MainWindowState& state, std::string_view field) {
   ClampFieldToLimits(state, field, true);
   CurveState& curve = state.curve;
@@ -110,17 +95,7 @@ void AfterCurveFieldExit(MainWindowState& state, std::string_view field) {
   DrawCurveCharts(state);
 }
 
-void AdvancedRestoreClick(MainWindowState& state) {
-  if (ShowMessage(state.ui, TextTable::MainWindow, MessageType::Confirmation, "IDS_33",
-                  {Button::Yes, Button::Cancel}) != Button::Yes) {
-    return;
-  }
-  // The curve form is set back before the fields, so that its check runs on the user's
-  // own points.
-  CheckHorizontal(state);
-  FillFieldsFromDefaults(state, FieldGroup::Advanced);
-  AfterAdvancedRestore(state);
-}
+void AdvancedRestoreClick(MainWindowState& state) { RestoreAdvancedDefaults(state); }
 
 void AfterAdvancedRestore(MainWindowState& state) {
   CheckHorizontal(state);  // already done when the advanced panel's button started it
@@ -128,7 +103,7 @@ void AfterAdvancedRestore(MainWindowState& state) {
   curve.CurveDefaultsPending = true;
   curve.LastPeakEffText.clear();
   curve.LastPeakFlowText.clear();
-  EnableSelectedLock(state.form);
+  EnableSelectedCurveLock(state.form);
   if (CheckSystemData(state, false)) {
     TrackHeadAndPower(state);
     Recalculate(state);

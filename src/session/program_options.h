@@ -2,15 +2,21 @@
 // Program options besides the units: the start-up screens, and the main window's own
 // values from the settings store.
 
-#include "files/recent_analyses.h"
+#include <array>
+#include <cstddef>
+#include <string>
 
 namespace wattora {
+
+inline constexpr std::size_t kRecentCount = 4;
 
 struct ProgramOptions {
   bool ShowIntroduction = true;   // "L8"
   bool ShowSetupOverview = true;  // "L9"
   bool FirstRun = true;           // "PRG"/"MC" of the main window's key
-  RecentAnalyses Recent;          // "FHIS"/"H1" to "H4" and the "Reopen" menu
+  // "FHIS"/"H1" to "H4": the recent analyses, slot 1 (the most recent) first. The "Reopen"
+  // menu REOPEN1 shows them as its items HIS1 to HIS4.
+  std::array<std::string, kRecentCount> RecentSlots;
 };
 
 }  // namespace wattora

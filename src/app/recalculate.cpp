@@ -1,4 +1,4 @@
-#include "energy/recalculate.h"
+#include "app/recalculate.h"
 
 #include <charconv>
 
@@ -119,7 +119,7 @@ void Recalculate(MainWindowState& state) {
   if (!StepTwoComplete(state)) return;
   if (state.WindowCreated && state.curve.CurveDefaultsPending && !ApplyCurveDefaults(state)) return;
   BuildCurveModel(state);
-  ComputeDutyCycle(state);
+  RefreshDutyCycle(state);
   DrawCurveCharts(state);
   if (ComputePowerAndEnergy(state)) DrawDriveCharts(state);
   ComputeCostTotals(state);
@@ -153,7 +153,7 @@ void CalcPanelChange(MainWindowState& state) {
     GoBackToCurve(state);
     return;
   }
-  ShowSavingsAndPayback(state);
+  ShowSavingsAndPaybackCharts(state);
   PageControl& pages = form.Pages("CalcPanel");
   if (form.Visible("Step2") && !StepTwoComplete(state) && pages.ActivePage() >= 2) {
     Inform(state, "IDS_22");
@@ -162,7 +162,7 @@ void CalcPanelChange(MainWindowState& state) {
   }
   if (form.Visible("DutyCyclePanel")) {
     CopyMirrorsToHours(form);
-    ComputeDutyCycle(state);
+    RefreshDutyCycle(state);
     if (state.energy.Duty.DutyTotal != 100) {
       Inform(state, "IDS_14");
       pages.SetActivePage(1);

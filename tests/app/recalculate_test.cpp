@@ -1,4 +1,4 @@
-#include "energy/recalculate.h"
+#include "app/recalculate.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +178,7 @@ TEST(DutyCyclePage, AStepChangeKeepsTheHoursEditedThere) {
 
 TEST(StartAnalysis, TitleFollowsTheProjectName) {
   StartedFan w;
-  EXPECT_EQ(w.state.WindowTitle, "KRA\xC2\xAE Wattora");
+  EXPECT_EQ(w.state.form.WindowTitle(), "KRA\xC2\xAE Wattora");
   w.state.form.SetText("QNUM", "Plant 7");
   EXPECT_EQ(StepsWindowTitle(w.state), "KRA\xC2\xAE Wattora Fan Application > Project: Plant 7");
   EXPECT_TRUE(w.state.form.Visible("StepsScreen"));

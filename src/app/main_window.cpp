@@ -1,23 +1,27 @@
-#include "app/main_window_state.h"
+#include "app/main_window.h"
 
 #include "analysis/parameter_catalog.h"
 #include "analysis/unit_labels.h"
-#include "app/input_fields.h"
+#include "app/message_catalog.h"
 #include "app/navigation_components.h"
 #include "charts/chart_components.h"
-#include "curve/check_note.h"
+#include "session/check_note.h"
 #include "curve/curve_components.h"
 #include "energy/energy_components.h"
+#include "options/recent_analyses.h"
+#include "session/field_binding.h"
 
 namespace wattora {
 
-MainWindowState::MainWindowState(UserInterface& port) : ui(port) {
+MainWindow::MainWindow(UserInterface& port) : MainWindowState(port) {
+  InstallMessageCatalog();
   AddUnitLabels(form);
   AddCheckNote(form);
   AddNavigationComponents(form);
   AddCurveComponents(form);
   AddEnergyComponents(form);
   AddChartComponents(form, charts);
+  AddRecentMenu(form);
 }
 
 void CreateMainWindow(MainWindowState& state) {

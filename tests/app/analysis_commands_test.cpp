@@ -1,11 +1,13 @@
-#include "files/analysis_commands.h"
+#include "app/main_window.h"
+#include "app/analysis_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "energy/costs.h"
-#include "file_test_support.h"
+#include "files/file_test_support.h"
+#include "options/recent_analyses.h"
 #include "files/analysis_file_reader.h"
 #include "files/analysis_file_writer.h"
 #include "options/memory_settings_store.h"
@@ -46,7 +48,8 @@ std::string PumpFileBytes() {
 struct Commands : ActiveAnalysis {
   TempFolder folder;
   MemorySettingsStore store;
-  RecentAnalyses& recent = state.options.Recent;
+  RecentSlots& recent = state.options.RecentSlots;
+  const MenuItem& Item(std::size_t slot) const { return state.form.MenuItemNamed(RecentItemName(slot)); }
 
   explicit Commands(ApplicationKind kind = ApplicationKind::Fan) : ActiveAnalysis(kind) {
     state.form.SetText("QNUM", "Hall 3");
@@ -82,7 +85,7 @@ TEST(OpenAnalysis, SwitchesToTheFilesApplicationUnitsAndTexts) {
   EXPECT_EQ(s.record.Comparison(), ComparisonSystem::DamperOrValve);
   EXPECT_EQ(s.form.Text("QNUM"), "Pumps B");
   EXPECT_EQ(s.form.Text("QNUM1"), "Pumps B");
-  EXPECT_EQ(s.WindowTitle, Title(" Pump Application > Project: Pumps B"));
+  EXPECT_EQ(s.form.WindowTitle(), Title(" Pump Application > Project: Pumps B"));
   EXPECT_EQ(s.record.CurrentFileName, path);
   EXPECT_FALSE(s.record.Modified);
   EXPECT_FALSE(s.curve.CurveDefaultsPending);
@@ -90,10 +93,10 @@ TEST(OpenAnalysis, SwitchesToTheFilesApplicationUnitsAndTexts) {
   EXPECT_FALSE(s.form.Visible("MainMenuScreen"));
   EXPECT_TRUE(s.form.Visible("Step2"));
   EXPECT_FALSE(s.form.Visible("FanAdvanced"));
-  EXPECT_EQ(c.recent.Slots[0], path);
-  EXPECT_TRUE(c.recent.Items[0].Visible);
-  EXPECT_EQ(c.recent.Items[0].Caption, path);
-  EXPECT_TRUE(c.recent.ReopenVisible);
+  EXPECT_EQ(c.recent[0], path);
+  EXPECT_TRUE(c.Item(0).Visible());
+  EXPECT_EQ(c.Item(0).Caption(), path);
+  EXPECT_TRUE(c.state.form.MenuItemNamed(kReopenMenu).Visible());
   EXPECT_EQ(c.store.Read("FHIS", "H1"), path);
 }
 
@@ -170,10 +173,10 @@ struct Snapshot {
   int pressureUnit;
   std::array<std::string, 4> recent;
   explicit Snapshot(const Commands& c)
-      : kind(c.state.record.Application), project(c.state.form.Text("QNUM")), title(c.state.WindowTitle),
+      : kind(c.state.record.Application), project(c.state.form.Text("QNUM")), title(c.state.form.WindowTitle()),
         file(c.state.record.CurrentFileName), a120(c.state.form.Text("A120")),
         customer(c.state.form.Text("PREPFOR")), head(c.state.table.At(20)->currentValue),
-        pressureUnit(c.state.units.PumpPressureUnit), recent(c.recent.Slots) {}
+        pressureUnit(c.state.units.PumpPressureUnit), recent(c.recent) {}
   bool operator==(const Snapshot&) const = default;
 };
 
@@ -217,7 +220,7 @@ TEST(OpenAnalysis, StopDuringTheLoadLeavesTheFieldsOfThatPassAndNoViews) {
   EXPECT_EQ(c.state.form.Text("QNUM"), "Half");
   EXPECT_FALSE(c.state.form.Visible("StepsScreen"));
   EXPECT_EQ(c.state.record.CurrentFileName, "");
-  EXPECT_EQ(c.recent.Slots[0], "");
+  EXPECT_EQ(c.recent[0], "");
 }
 
 TEST(OpenAnalysis, MissingAndUnreadableFiles) {
@@ -252,7 +255,7 @@ TEST(OpenAnalysis, LegacyFileThroughTheSameCommand) {
   EXPECT_EQ(c.state.units.PowerUnit, 0);
   EXPECT_EQ(c.state.units.CurrencySymbol, "$");
   EXPECT_EQ(c.state.form.Text("A104"), "0.120");
-  EXPECT_EQ(c.recent.Slots[0], path);
+  EXPECT_EQ(c.recent[0], path);
 }
 
 TEST(OpenAnalysis, LongProjectNameIsCutToTheFieldLength) {
@@ -287,7 +290,7 @@ TEST(SaveAnalysis, WritesToTheCurrentFileWithoutAMessage) {
   const std::string path = c.folder / "current.DMC";
   c.state.record.CurrentFileName = path;
   c.state.record.Modified = true;
-  c.state.WindowTitle = "unchanged";
+  c.state.form.SetWindowTitle("unchanged");
   c.state.form.SetText("A101", "12");
   c.state.form.SetText("OTHER1_ANU_D", "Filters");
   SaveAnalysis(c.state, c.store);
@@ -296,8 +299,8 @@ TEST(SaveAnalysis, WritesToTheCurrentFileWithoutAMessage) {
   const std::string bytes = ReadBytes(path);
   EXPECT_NE(bytes.find("P001=A1-01=12;"), std::string::npos);  // the fields were stored first
   EXPECT_NE(bytes.find("\r\nFilters\r\n"), std::string::npos);  // and the cost names refilled
-  EXPECT_EQ(c.state.WindowTitle, "unchanged");
-  EXPECT_EQ(c.recent.Slots[0], "");
+  EXPECT_EQ(c.state.form.WindowTitle(), "unchanged");
+  EXPECT_EQ(c.recent[0], "");
 }
 
 TEST(SaveAnalysis, WithoutAFileNameItSavesAs) {
@@ -332,9 +335,9 @@ TEST(SaveAnalysisAs, GivesTheFileTheAnalysisExtension) {
     EXPECT_TRUE(RegularFileExists(written)) << k.chosen;
     EXPECT_EQ(c.state.record.CurrentFileName, written);
     EXPECT_FALSE(c.state.record.Modified);
-    EXPECT_EQ(c.recent.Slots[0], written);
+    EXPECT_EQ(c.recent[0], written);
     EXPECT_EQ(c.store.Read("FHIS", "H1"), written);
-    EXPECT_EQ(c.state.WindowTitle, Title(" Fan Application > Project: Hall 3"));
+    EXPECT_EQ(c.state.form.WindowTitle(), Title(" Fan Application > Project: Hall 3"));
     EXPECT_TRUE(c.ui.Messages().empty());
   }
   EXPECT_EQ(WithAnalysisExtension("x.DMC"), "x.DMC");
@@ -356,9 +359,9 @@ TEST(SaveAnalysisAs, AsksBeforeReplacingAndNoWritesNothing) {
   EXPECT_EQ(ReadBytes(path), "old");
   EXPECT_TRUE(c.state.record.Modified);
   EXPECT_EQ(c.state.record.CurrentFileName, "");
-  EXPECT_EQ(c.recent.Slots[0], "");
+  EXPECT_EQ(c.recent[0], "");
   // The save commands' caption names the application even without a project name.
-  EXPECT_EQ(c.state.WindowTitle, Title(" Fan Application > Project: "));
+  EXPECT_EQ(c.state.form.WindowTitle(), Title(" Fan Application > Project: "));
 
   c.ui.QueueFileChoice(path);
   c.ui.QueueAnswer(Button::Yes);
@@ -369,10 +372,10 @@ TEST(SaveAnalysisAs, AsksBeforeReplacingAndNoWritesNothing) {
 
 TEST(SaveAnalysisAs, CancelledDialogResetsTheCaption) {
   Commands c;
-  c.state.WindowTitle = "something";
+  c.state.form.SetWindowTitle("something");
   c.ui.QueueFileChoice(std::nullopt);
   SaveAnalysisAs(c.state, c.store);
-  EXPECT_EQ(c.state.WindowTitle, kTitle);
+  EXPECT_EQ(c.state.form.WindowTitle(), kTitle);
 }
 
 TEST(SaveAnalysisAs, FailedWriteKeepsModifiedTheNameAndTheRecentList) {
@@ -385,7 +388,7 @@ TEST(SaveAnalysisAs, FailedWriteKeepsModifiedTheNameAndTheRecentList) {
   EXPECT_EQ(c.Keys(), (std::vector<std::string>{"IDS_46", "FILE ERROR !"}));
   EXPECT_TRUE(c.state.record.Modified);
   EXPECT_EQ(c.state.record.CurrentFileName, c.folder / "before.DMC");
-  EXPECT_EQ(c.recent.Slots[0], "");
+  EXPECT_EQ(c.recent[0], "");
   EXPECT_FALSE(c.store.Read("FHIS", "H1").has_value());
 
   c.ui.Clear();
@@ -424,27 +427,27 @@ TEST(RecentAnalyses, RepeatedOpenDeletedFilesAndTheRecentItems) {
   const std::string b = c.Pump("b.DMC");
   c.Open(a);
   c.Open(a);
-  EXPECT_TRUE(c.recent.Items[0].Visible);
-  EXPECT_FALSE(c.recent.Items[1].Visible);
+  EXPECT_TRUE(c.Item(0).Visible());
+  EXPECT_FALSE(c.Item(1).Visible());
   EXPECT_EQ(c.store.Read("FHIS", "H2"), a);  // the store keeps the list as written
   c.Open(b);
-  EXPECT_EQ(c.recent.Slots, (std::array<std::string, 4>{b, a, "", ""}));
-  EXPECT_EQ(c.recent.Items[1].Caption, a);
+  EXPECT_EQ(c.recent, (std::array<std::string, 4>{b, a, "", ""}));
+  EXPECT_EQ(c.Item(1).Caption(), a);
 
   // Opening from the recent menu leaves the order alone.
   c.state.record.Modified = false;
   EXPECT_EQ(OpenRecentAnalysis(c.state, c.store, 2), OpenOutcome::Loaded);
   EXPECT_EQ(c.state.record.CurrentFileName, a);
-  EXPECT_EQ(c.recent.Slots, (std::array<std::string, 4>{b, a, "", ""}));
+  EXPECT_EQ(c.recent, (std::array<std::string, 4>{b, a, "", ""}));
 
   std::filesystem::remove(PathFromUtf8(a));
-  RefreshRecentMenu(c.recent);
-  EXPECT_TRUE(c.recent.Items[0].Visible);
-  EXPECT_FALSE(c.recent.Items[1].Visible);
+  RefreshRecentMenu(c.recent, c.state.form);
+  EXPECT_TRUE(c.Item(0).Visible());
+  EXPECT_FALSE(c.Item(1).Visible());
   std::filesystem::remove(PathFromUtf8(b));
-  RefreshRecentMenu(c.recent);
-  EXPECT_FALSE(c.recent.Items[0].Visible);
-  EXPECT_FALSE(c.recent.ReopenVisible);
+  RefreshRecentMenu(c.recent, c.state.form);
+  EXPECT_FALSE(c.Item(0).Visible());
+  EXPECT_FALSE(c.state.form.MenuItemNamed(kReopenMenu).Visible());
 }
 
 TEST(RecentAnalyses, RefreshEmptiesRepeatsAndSkipsMarkedSlots) {
@@ -453,20 +456,22 @@ TEST(RecentAnalyses, RefreshEmptiesRepeatsAndSkipsMarkedSlots) {
   const std::string y = folder / "y.DMC";
   WriteBytes(x, "");
   WriteBytes(y, "");
-  RecentAnalyses recent;
-  recent.Slots = {x, y, x, "*" + y};
-  RefreshRecentMenu(recent);
-  EXPECT_EQ(recent.Slots, (std::array<std::string, 4>{x, y, "", "*" + y}));
-  EXPECT_EQ(recent.Items[2].Caption, "Analysis 3");
-  const bool visible[] = {recent.Items[0].Visible, recent.Items[1].Visible, recent.Items[2].Visible,
-                          recent.Items[3].Visible};
+  Form form;
+  AddRecentMenu(form);
+  RecentSlots recent = {x, y, x, "*" + y};
+  RefreshRecentMenu(recent, form);
+  auto item = [&](std::size_t slot) -> const MenuItem& { return form.MenuItemNamed(RecentItemName(slot)); };
+  EXPECT_EQ(recent, (std::array<std::string, 4>{x, y, "", "*" + y}));
+  EXPECT_EQ(item(2).Caption(), "Analysis 3");
+  const bool visible[] = {item(0).Visible(), item(1).Visible(), item(2).Visible(), item(3).Visible()};
   EXPECT_EQ(std::vector<bool>(visible, visible + 4), (std::vector<bool>{true, true, false, false}));
+  EXPECT_TRUE(form.MenuItemNamed(kReopenMenu).Visible());
 
   MemorySettingsStore store;
-  AddToRecentList(recent, store, "z");
-  EXPECT_EQ(recent.Slots, (std::array<std::string, 4>{"z", x, y, ""}));
+  AddToRecentList(recent, form, store, "z");
+  EXPECT_EQ(recent, (std::array<std::string, 4>{"z", x, y, ""}));
   EXPECT_EQ(store.Read("FHIS", "H4"), "");
-  EXPECT_FALSE(recent.Items[0].Visible);  // z does not exist
+  EXPECT_FALSE(item(0).Visible());  // z does not exist
 }
 
 // The analyses in examples/, when the test command names their folder.

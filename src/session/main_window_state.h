@@ -1,23 +1,25 @@
 #pragma once
-// The core state of the main window: its form, the analysis record, the parameter table
-// and the unit settings, with the user-interface port its handlers talk through.
+// The state of one analysis session: the main window's form, the analysis record, the
+// parameter table, the unit settings and the results of the last recalculation, with the
+// user-interface port its handlers talk through. Data only: the handlers that work on it live
+// in the subsystems above.
 
 #include <string>
 
 #include "analysis/analysis_record.h"
 #include "analysis/parameter_table.h"
 #include "analysis/unit_settings.h"
-#include "charts/chart_model.h"
-#include "curve/curve_model.h"
-#include "energy/system_result.h"
-#include "options/program_options.h"
+#include "session/curve_model.h"
+#include "session/program_options.h"
+#include "session/system_result.h"
+#include "ui/chart_model.h"
 #include "ui/form.h"
 #include "ui/user_interface.h"
 
 namespace wattora {
 
 struct MainWindowState {
-  explicit MainWindowState(UserInterface& port);
+  explicit MainWindowState(UserInterface& port) : ui(port) {}
   MainWindowState(const MainWindowState&) = delete;
   MainWindowState& operator=(const MainWindowState&) = delete;
 
@@ -26,7 +28,7 @@ struct MainWindowState {
   ParameterTable table;
   Form form;
   AnalysisRecord record{form};
-  ChartSet charts;
+  ChartSet& charts = form.Charts();
   CurveState curve;
   EnergyState energy;
   double SurgePressure = 0;  // curve pressure at the curve start point, from the curve drawing
@@ -34,16 +36,8 @@ struct MainWindowState {
   bool StepChangeBusy = false;
   bool ApplyingFile = false;  // set while the values of an analysis file are applied
   bool WindowCreated = false;
+  bool ReportBusy = false;    // a report output is running; new-analysis, setup and close wait
   ProgramOptions options;
-  std::string WindowTitle;
 };
-
-// What creating the main window does to the core state: the currency symbol back to "$",
-// the first build of the parameter table, the binding of the input fields.
-void CreateMainWindow(MainWindowState& state);
-
-// Rebuilds the parameter table for the active application and units, refreshes the money
-// and power labels and binds the input fields again.
-void RebuildParameterTable(MainWindowState& state);
 
 }  // namespace wattora

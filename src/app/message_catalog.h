@@ -1,9 +1,8 @@
 #pragma once
 // Every subsystem contributes the English texts of the messages it shows; the catalog is the
-// union of these lists.
+// union of these lists, installed into the message lookup when the main window is created.
 
 #include <span>
-#include <vector>
 
 #include "ui/messages.h"
 
@@ -12,11 +11,8 @@ namespace wattora {
 std::span<const MessageText> InputFieldMessages();
 std::span<const MessageText> NavigationMessages();
 std::span<const MessageText> PipelineMessages();
-std::span<const MessageText> CurveMessages();
-std::span<const MessageText> EnergyMessages();
-std::span<const MessageText> ChartMessages();
-std::span<const MessageText> FileMessages();
 
-std::vector<std::span<const MessageText>> MessageCatalogParts();
+// Installs the union of every subsystem's list (once; later calls do nothing).
+void InstallMessageCatalog();
 
 }  // namespace wattora

@@ -1,7 +1,7 @@
 #pragma once
 // The recalculation pipeline, the step-2 and system data checks, and the step change.
 
-#include "app/main_window_state.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 

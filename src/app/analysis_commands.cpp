@@ -1,4 +1,5 @@
-#include "files/analysis_commands.h"
+#include "app/main_window.h"
+#include "app/analysis_commands.h"
 
 #include <filesystem>
 
@@ -8,11 +9,11 @@
 #include "charts/result_charts.h"
 #include "curve/build_curve_model.h"
 #include "energy/costs.h"
-#include "energy/recalculate.h"
+#include "app/recalculate.h"
 #include "files/analysis_file_reader.h"
 #include "files/analysis_file_writer.h"
 #include "files/file_io.h"
-#include "files/recent_analyses.h"
+#include "options/recent_analyses.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -63,7 +64,7 @@ void UpdateCaptionAfterSave(MainWindowState& state) {
     title += Message(TextTable::MainWindow, kind == ApplicationKind::Pump ? "IDS_57" : "IDS_56");
     title += state.form.Text("QNUM");
   }
-  state.WindowTitle = std::move(title);
+  state.form.SetWindowTitle(title);
 }
 
 // Asks whether to save the active, modified analysis first; false when the user cancels.
@@ -128,7 +129,7 @@ OpenOutcome LoadAnalysis(MainWindowState& state, std::string_view path) {
     SetPumpTitles(state);
     const ComparisonSystem before = state.record.Comparison();
     state.record.RestrictComparisonToPump();
-    if (state.record.Comparison() != before) ComparisonClick(state, state.record.Comparison());
+    if (state.record.Comparison() != before) ShowComparison(state, state.record.Comparison());
   } else {
     SetFanTitles(state);
   }
@@ -173,7 +174,7 @@ SaveOutcome SaveUnderChosenName(MainWindowState& state, SettingsStore& store, st
   }
   if (write) {
     if (WriteCurrentAnalysis(state, path)) {
-      AddToRecentList(state.options.Recent, store, path);
+      AddToRecentList(state.options.RecentSlots, state.form, store, path);
       state.record.CurrentFileName = path;
       outcome = SaveOutcome::Saved;
     } else {
@@ -198,7 +199,7 @@ void OpenAnalysis(MainWindowState& state, SettingsStore& mainWindowStore) {
   const std::optional<std::string> chosen = state.ui.ChooseFileToOpen(request);
   if (!chosen) return;
   if (LoadAnalysis(state, *chosen) == OpenOutcome::Loaded) {
-    AddToRecentList(state.options.Recent, mainWindowStore, *chosen);
+    AddToRecentList(state.options.RecentSlots, state.form, mainWindowStore, *chosen);
   }
 }
 
@@ -216,7 +217,7 @@ OpenOutcome OpenRecentAnalysis(MainWindowState& state, SettingsStore& mainWindow
   const auto index = static_cast<std::size_t>(slot - 1);
   if (slot < 1 || index >= kRecentCount) return OpenOutcome::Unreadable;
   // A copy: the open may change the list.
-  const std::string path = state.options.Recent.Slots[index];
+  const std::string path = state.options.RecentSlots[index];
   return OpenNamedAnalysis(state, mainWindowStore, path);
 }
 
@@ -242,7 +243,7 @@ void SaveAnalysisAs(MainWindowState& state, SettingsStore& mainWindowStore) {
   else request.initialName = std::string(kDefaultFileName);
   const std::optional<std::string> chosen = state.ui.ChooseFileToSave(request);
   if (!chosen) {
-    state.WindowTitle = std::string(kProgramTitle);
+    state.form.SetWindowTitle(std::string(kProgramTitle));
     return;
   }
   SaveUnderChosenName(state, mainWindowStore, *chosen);
@@ -254,7 +255,7 @@ SaveOutcome SaveAnalysisAs(MainWindowState& state, SettingsStore& mainWindowStor
   return SaveUnderChosenName(state, mainWindowStore, path);
 }
 
-void UpdateCaption(MainWindowState& state) { state.WindowTitle = StepsWindowTitle(state); }
+void UpdateCaption(MainWindowState& state) { state.form.SetWindowTitle(StepsWindowTitle(state)); }
 
 std::string WithAnalysisExtension(std::string_view path) {
   std::filesystem::path result = PathFromUtf8(path);

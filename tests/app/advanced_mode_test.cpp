@@ -3,8 +3,10 @@
 #include "analysis/number_notation.h"
 #include "app/input_fields.h"
 #include "charts/chart_fixtures.h"
+#include "app/advanced_mode.h"
 #include "charts/curve_charts.h"
-#include "curve/check_note.h"
+#include "charts/result_charts.h"
+#include "session/check_note.h"
 
 namespace wattora {
 namespace {
@@ -25,7 +27,7 @@ struct AdvancedPanel : StartedAnalysis {
     CheckFieldOnExit(state, field);
   }
   const std::vector<ChartPoint>& FanCurve() const {
-    return state.charts.SeriesOf("CurveChart", "PointSeries2").Points;
+    return state.charts.SeriesOf("CurveChart", "PointSeries2").Points();
   }
 };
 
@@ -60,7 +62,7 @@ TEST(AdvancedClick, ShowsTheAdvancedPanelWithItsCurveDrawn) {
   for (const char* panel : {"Step2", "DutyCyclePanel", "ADVANCEDGRAPH"}) EXPECT_FALSE(w.Shown(panel)) << panel;
   // The default curve in cfm: A159 holds twice the design flow, the axis of Chart1 ends there.
   const Chart& chart = w.state.charts.Named("Chart1");
-  EXPECT_FALSE(chart.SeriesNamed("PointSeries2A").Points.empty());
+  EXPECT_FALSE(chart.SeriesNamed("PointSeries2A").Points().empty());
   EXPECT_DOUBLE_EQ(chart.Bottom.Maximum, ParseDisplayNumber(w.state.units, w.state.form.Text("A159")));
 }
 
@@ -170,7 +172,7 @@ TEST(LockClick, DesignFlowLockTakesThePeakPointWhenTheEfficiencyIsAboveIt) {
 
 TEST(HorizClick, RedrawsTheCurveWithoutRecalculating) {
   AdvancedPanel w;
-  const std::uint64_t drive = w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Drive").Revision;
+  const std::uint64_t drive = w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Drive").Revision();
   const std::vector<ChartPoint> cubic = w.FanCurve();
   w.state.form.SetChecked("HORIZ", false);
   HorizClick(w.state);
@@ -178,7 +180,7 @@ TEST(HorizClick, RedrawsTheCurveWithoutRecalculating) {
   ASSERT_EQ(w.FanCurve().size(), cubic.size());
   EXPECT_NE(w.FanCurve()[50].y, cubic[50].y);  // the parabola through the same points
   EXPECT_NEAR(w.FanCurve()[100].y, cubic[100].y, 1e-9);  // both pass the design point
-  EXPECT_EQ(w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Drive").Revision, drive);
+  EXPECT_EQ(w.state.charts.SeriesOf("PowerChart1", "PowerRequired_Drive").Revision(), drive);
 }
 
 TEST(HorizClick, InvalidInputsKeepTheNewStateAndTheOldCurve) {

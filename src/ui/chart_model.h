@@ -24,25 +24,40 @@ inline constexpr std::uint32_t kBlue = 0x0000FF;
 inline constexpr std::uint32_t kBlack = 0x000000;
 inline constexpr std::uint32_t kGreen = 0x008000;
 
-struct ChartSeries {
-  SeriesKind Kind = SeriesKind::Line;
-  std::string Title;
-  std::vector<ChartPoint> Points;
-  std::uint32_t Color = kBlack;  // 0xRRGGBB
-  FillStyle Fill = FillStyle::Solid;  // bars only
-  int Width = 1;
-  bool Active = true;
-  std::uint64_t Revision = 0;  // bumped whenever the series is replaced or changed
+class ChartSeries {
+ public:
+  SeriesKind Kind() const { return kind_; }
+  const std::string& Title() const { return title_; }
+  const std::vector<ChartPoint>& Points() const { return points_; }
+  std::uint32_t Color() const { return color_; }  // 0xRRGGBB
+  FillStyle Fill() const { return fill_; }        // bars only
+  int Width() const { return width_; }
+  bool Active() const { return active_; }
+  std::uint64_t Revision() const { return revision_; }
 
   // Each setter bumps the revision when it changes something and says whether it did.
-  // Replace always bumps: the series was drawn again.
-  void Replace(std::vector<ChartPoint> points);
-  void Clear() { Replace({}); }
+  bool Replace(std::vector<ChartPoint> points);
+  bool Clear() { return Replace({}); }
   bool SetTitle(std::string_view title);
   bool SetColor(std::uint32_t color);
   bool SetFill(FillStyle fill);
   bool SetWidth(int width);
   bool SetActive(bool active);
+
+ private:
+  friend struct Chart;
+  template <typename T, typename U>
+  bool Assign(T& member, U&& value);
+
+  SeriesKind kind_ = SeriesKind::Line;
+  std::string title_;
+  std::vector<ChartPoint> points_;
+  std::uint32_t color_ = kBlack;
+  FillStyle fill_ = FillStyle::Solid;
+  int width_ = 1;
+  bool active_ = true;
+  std::uint64_t revision_ = 0;
+  std::uint64_t* formRevision_ = nullptr;
 };
 
 struct ChartAxis {
@@ -75,16 +90,8 @@ struct Chart {
   bool SetAxisTitle(ChartAxis Chart::*axis, std::string_view title);
   // Replaces the whole axis; bumps the revision when it differs.
   bool SetAxis(ChartAxis Chart::*axis, const ChartAxis& value);
-};
 
-// A drop-down choice of fixed entries.
-struct ComboChoice {
-  std::vector<std::string> Items;
-  int Index = 0;
-  std::string Hint;
-  std::uint64_t Revision = 0;
-
-  bool SetIndex(int index);
+  std::uint64_t* FormRevision = nullptr;  // the owning form's revision, bumped with this one
 };
 
 // All charts of the main window by component name.
@@ -107,13 +114,11 @@ class ChartSet {
     return Named(chart).SeriesNamed(series);
   }
 
-  // The payback range choice "1 Year" ... "5 Years" of the graph page.
-  ComboChoice YearsCombo;
-  // The distance of the comparison choice R4 from the top of its panel, in pixels at 96
-  // pixels per inch; a fan analysis shows R5 below it, a pump analysis does not.
-  int ComparisonR4Top = 200;
+  // Changes of every chart then also bump this counter (the form's revision).
+  void AttachRevision(std::uint64_t* revision) { formRevision_ = revision; }
 
  private:
+  std::uint64_t* formRevision_ = nullptr;
   std::map<std::string, Chart, std::less<>> charts_;
 };
 

@@ -1,4 +1,4 @@
-#include "curve/check_note.h"
+#include "session/check_note.h"
 
 namespace wattora {
 namespace {

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Checks the layering of the core: a folder of src/ may include its own headers and those of
+# the folders below it in this order, never one above. The qt/ subfolders and main/ are the
+# desktop and command-line sides and may include anything.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+order=(ui analysis session curve energy charts files options report app)
+rank() { local i; for i in "${!order[@]}"; do [ "${order[$i]}" = "$1" ] && { echo "$i"; return; }; done; echo -1; }
+status=0
+while IFS= read -r file; do
+  folder=${file%%/*}
+  case "$file" in */qt/*|main/*) continue ;; esac
+  own=$(rank "$folder")
+  [ "$own" -lt 0 ] && continue
+  while IFS= read -r included; do
+    target=${included%%/*}
+    other=$(rank "$target")
+    if [ "$other" -gt "$own" ]; then
+      echo "$file includes $included (${target} is above ${folder})"
+      status=1
+    fi
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
+exit $status

@@ -1,0 +1,19 @@
+#include "app/message_catalog.h"
+
+#include "charts/chart_components.h"
+#include "curve/curve_components.h"
+#include "energy/energy_components.h"
+#include "files/file_messages.h"
+
+namespace wattora {
+
+void InstallMessageCatalog() {
+  static const bool installed = [] {
+    InstallMessageTexts({InputFieldMessages(), NavigationMessages(), PipelineMessages(), CurveMessages(),
+                         EnergyMessages(), ChartMessages(), FileMessages()});
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace wattora

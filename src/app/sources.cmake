@@ -1,0 +1,18 @@
+set(WATTORA_APP_SOURCES
+  app/main_window.cpp
+  app/navigation_components.cpp
+  app/message_catalog.cpp
+  app/recalculate.cpp
+  app/advanced_mode.cpp
+  app/analysis_steps.cpp
+  app/analysis_commands.cpp
+  app/input_fields.cpp
+  app/field_follow_ups.cpp
+  app/new_analysis.cpp
+  app/cli/cli.cpp
+  app/cli/calc_command.cpp
+  app/cli/calc_json.cpp
+  app/cli/cli_actions.cpp
+  app/cli/cli_options.cpp
+  app/cli/json_writer.cpp
+)
