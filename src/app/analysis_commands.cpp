@@ -19,7 +19,6 @@
 namespace wattora {
 namespace {
 
-constexpr std::string_view kProgramTitle = "KRA\xC2\xAE Wattora";
 constexpr std::string_view kDefaultFileName = "KRAProject.DMC";
 constexpr std::string_view kAnalysisExtension = ".DMC";
 
@@ -96,6 +95,12 @@ void ShowStepsScreen(Form& form) {
 OpenOutcome LoadAnalysis(MainWindowState& state, std::string_view path) {
   std::string bytes;
   if (!LoadAnalysisFileBytes(state.ui, path, bytes)) return OpenOutcome::Unreadable;
+  // Between the passes the table already holds the file's values and the fields do not.
+  struct ReadingFlag {
+    bool& flag;
+    explicit ReadingFlag(bool& f) : flag(f) { flag = true; }
+    ~ReadingFlag() { flag = false; }
+  } reading(state.ReadingFile);
   const FileReadResult check = ReadAnalysisText(state, bytes, ReadPass::Check);
   if (!check.complete) return OpenOutcome::Refused;
 
@@ -123,6 +128,7 @@ OpenOutcome LoadAnalysis(MainWindowState& state, std::string_view path) {
     FillFieldsFromCurrent(state, FieldGroup::All);
     StoreHeadAndPower(state);
   }
+  state.ReadingFile = false;
   if (!load.complete) return OpenOutcome::Refused;
 
   if (pump) {

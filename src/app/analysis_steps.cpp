@@ -21,7 +21,6 @@ constexpr MessageText kMessages[] = {
     {TextTable::MainWindow, "IDS_57", " Pump Application > Project: "},
 };
 
-constexpr std::string_view kProgramTitle = "KRA\xC2\xAE Wattora";
 
 void ShowSystemDataPage(Form& form) {
   form.SetVisible("Step2", true);

@@ -5,6 +5,9 @@
 
 namespace wattora {
 
+// The program's title, shown on the main menu and before a project name.
+inline constexpr std::string_view kProgramTitle = "KRA\xC2\xAE Wattora";
+
 // Start analysis from the reset of the record on (the questions and the setup overview
 // before it are the caller's): record and fields, curve tracking, recalculation, the first
 // step, the application's texts and the duty-cycle total.

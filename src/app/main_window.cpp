@@ -3,6 +3,7 @@
 #include "analysis/parameter_catalog.h"
 #include "analysis/unit_labels.h"
 #include "app/message_catalog.h"
+#include "app/main_window_commands.h"
 #include "app/navigation_components.h"
 #include "charts/chart_components.h"
 #include "session/check_note.h"
@@ -13,7 +14,14 @@
 
 namespace wattora {
 
-MainWindow::MainWindow(UserInterface& port) : MainWindowState(port) {
+MainWindow::MainWindow(UserInterface& port) : MainWindow(port, ownMainWindowStore, ownSetupStore) {}
+
+MainWindow::MainWindow(UserInterface& port, SettingsStore& mainWindowStore, SettingsStore& setupStore)
+    : MainWindowPorts(port),
+      MainWindowState(modal),
+      mainWindowStore(mainWindowStore),
+      setupStore(setupStore) {
+  modal.Attach(*this);
   InstallMessageCatalog();
   AddUnitLabels(form);
   AddCheckNote(form);
@@ -22,6 +30,7 @@ MainWindow::MainWindow(UserInterface& port) : MainWindowState(port) {
   AddEnergyComponents(form);
   AddChartComponents(form, charts);
   AddRecentMenu(form);
+  AddMainWindowCommands(form);
 }
 
 void CreateMainWindow(MainWindowState& state) {

@@ -1,14 +1,34 @@
 #pragma once
-// The main window's session with every component of its form in place, and what creating
-// the window does to it.
+// The main window's session with every component of its form in place, its settings stores,
+// and what creating the window does to it.
 
+#include "app/modal_user_interface.h"
+#include "options/memory_settings_store.h"
+#include "options/settings_store.h"
 #include "session/main_window_state.h"
 
 namespace wattora {
 
-// A session whose form holds every component of the main window.
-struct MainWindow : MainWindowState {
+// What the main window holds besides its session state, made before it (the session's port is
+// the modal one).
+struct MainWindowPorts {
+  explicit MainWindowPorts(UserInterface& port) : modal(port) {}
+  ModalUserInterface modal;
+  MemorySettingsStore ownMainWindowStore;
+  MemorySettingsStore ownSetupStore;
+};
+
+// A session whose form holds every component of the main window. Dialogs opened through its
+// port run the window's deactivated and activated handlers around them.
+struct MainWindow : MainWindowPorts, MainWindowState {
+  // Keeps its settings in memory.
   explicit MainWindow(UserInterface& port);
+  // Keeps the first-start mark and the recent list in `mainWindowStore` and the program
+  // options in `setupStore`.
+  MainWindow(UserInterface& port, SettingsStore& mainWindowStore, SettingsStore& setupStore);
+
+  SettingsStore& mainWindowStore;
+  SettingsStore& setupStore;
 };
 
 // What creating the main window does to the core state: the currency symbol back to "$",

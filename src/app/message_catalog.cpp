@@ -1,5 +1,6 @@
 #include "app/message_catalog.h"
 
+#include "app/main_window_commands.h"
 #include "charts/chart_components.h"
 #include "curve/curve_components.h"
 #include "energy/energy_components.h"
@@ -9,7 +10,7 @@ namespace wattora {
 
 void InstallMessageCatalog() {
   static const bool installed = [] {
-    InstallMessageTexts({InputFieldMessages(), NavigationMessages(), PipelineMessages(), CurveMessages(),
+    InstallMessageTexts({InputFieldMessages(), MainWindowCommandMessages(), NavigationMessages(), PipelineMessages(), CurveMessages(),
                          EnergyMessages(), ChartMessages(), FileMessages()});
     return true;
   }();

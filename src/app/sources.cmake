@@ -1,5 +1,8 @@
 set(WATTORA_APP_SOURCES
   app/main_window.cpp
+  app/modal_user_interface.cpp
+  app/main_window_commands.cpp
+  app/events.cpp
   app/navigation_components.cpp
   app/message_catalog.cpp
   app/recalculate.cpp

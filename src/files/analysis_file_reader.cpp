@@ -1,5 +1,7 @@
 #include "files/analysis_file_reader.h"
 
+#include <utility>
+
 #include <array>
 #include <charconv>
 #include <optional>
@@ -414,7 +416,10 @@ bool LoadAnalysisFileBytes(UserInterface& ui, std::string_view path, std::string
 
 FileReadResult ReadAnalysisText(MainWindowState& state, std::string_view bytes, ReadPass pass,
                                 const ReadOptions& options) {
-  return Reader(state, pass, options).Run(bytes);
+  const bool wasReading = std::exchange(state.ReadingFile, true);
+  FileReadResult result = Reader(state, pass, options).Run(bytes);
+  state.ReadingFile = wasReading;
+  return result;
 }
 
 FileReadResult ReadAnalysisFile(MainWindowState& state, std::string_view path, ReadPass pass) {

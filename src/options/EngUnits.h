@@ -6,20 +6,9 @@
 
 #include "analysis/unit_settings.h"
 #include "session/program_options.h"
+#include "ui/user_interface.h"
 
 namespace wattora {
-
-enum class SetupOverviewResult { Continue, ChangeSetup, Cancelled };
-
-struct SetupOverviewContent {
-  std::string CurrencySymbol;
-  std::string PowerUnits;
-  std::string FanPressureUnits;
-  std::string FanFlowUnits;
-  std::string PumpPressureUnits;
-  std::string PumpFlowUnits;
-  bool ShowBeforeNewAnalysis = true;  // "Show this overview before start of a new analysis."
-};
 
 SetupOverviewContent SetupOverviewFor(const UnitSettings& units, const ProgramOptions& options);
 

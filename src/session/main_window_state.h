@@ -35,8 +35,12 @@ struct MainWindowState {
   bool CalcError = false;    // an arithmetic failure happened in the last recalculation
   bool StepChangeBusy = false;
   bool ApplyingFile = false;  // set while the values of an analysis file are applied
+  // Set while an analysis file is read into the parameter table: the fields hold the old
+  // analysis until the read ends, so a question asked meanwhile must not store them.
+  bool ReadingFile = false;
   bool WindowCreated = false;
-  bool ReportBusy = false;    // a report output is running; new-analysis, setup and close wait
+  bool ReportBusy = false;     // a report output is running; new-analysis, setup and close wait
+  bool ExitRequested = false;  // "Exit Program" was chosen: the window asks to close
   ProgramOptions options;
 };
 

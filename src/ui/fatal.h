@@ -19,4 +19,7 @@ TerminateHook SetTerminateHook(TerminateHook hook);
 [[noreturn]] void FatalError(UserInterface& ui, std::string_view text,
                              MessageType type = MessageType::Error, Button button = Button::OK);
 
+// True once FatalError has shown its message: the program is ending.
+bool FatalErrorInProgress();
+
 }  // namespace wattora

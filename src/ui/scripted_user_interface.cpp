@@ -28,11 +28,39 @@ std::optional<std::string> ScriptedUserInterface::ChooseFileToSave(const FileDia
   return NextFileChoice(request);
 }
 
+namespace {
+
+template <typename T>
+T Next(std::deque<T>& queue, T fallback) {
+  if (queue.empty()) return fallback;
+  T next = queue.front();
+  queue.pop_front();
+  return next;
+}
+
+}  // namespace
+
+ApplicationChoice ScriptedUserInterface::ChooseApplication() {
+  Record("application selection");
+  return Next(applicationChoices_, ApplicationChoice::Closed);
+}
+
+SetupOverviewResult ScriptedUserInterface::ShowSetupOverview(SetupOverviewContent&) {
+  Record("setup overview");
+  return Next(overviewResults_, SetupOverviewResult::Continue);
+}
+
+bool ScriptedUserInterface::ShowProgramSetup(int page) {
+  Record("program setup " + std::to_string(page));
+  return Next(setupResults_, false);
+}
+
 void ScriptedUserInterface::Clear() {
   answers_.clear();
   fileChoices_.clear();
   messages_.clear();
   fileDialogs_.clear();
+  requests_.clear();
   beeps_ = 0;
 }
 

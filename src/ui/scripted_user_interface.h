@@ -19,7 +19,27 @@ class ScriptedUserInterface : public UserInterface {
   std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) override;
   std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;
 
+  ApplicationChoice ChooseApplication() override;
+  SetupOverviewResult ShowSetupOverview(SetupOverviewContent& content) override;
+  bool ShowProgramSetup(int page) override;
+  void ShowAbout() override { Record("about"); }
+  void ShowHelpTopic(std::string_view topic) override { Record("help " + std::string(topic)); }
+  bool StartCalculator() override {
+    Record("calculator");
+    return calculatorFound_;
+  }
+  void OpenWebAddress(std::string_view address) override { Record("web " + std::string(address)); }
+
   void QueueAnswer(Button button) { answers_.push_back(button); }
+  // The answers of the program's own dialogs; without one queued they close at once
+  // (the setup overview continues, program setup is cancelled).
+  void QueueApplicationChoice(ApplicationChoice choice) { applicationChoices_.push_back(choice); }
+  void QueueOverviewResult(SetupOverviewResult result) { overviewResults_.push_back(result); }
+  void QueueSetupResult(bool saved) { setupResults_.push_back(saved); }
+  void SetCalculatorFound(bool found) { calculatorFound_ = found; }
+  // The program's own dialogs and services used, in order: "application selection",
+  // "setup overview", "program setup 0", "about", "help Step_2", "calculator", "web ...".
+  const std::vector<std::string>& Requests() const { return requests_; }
   // nullopt queues a cancelled dialog.
   void QueueFileChoice(std::optional<std::string> path) { fileChoices_.push_back(std::move(path)); }
 
@@ -30,6 +50,13 @@ class ScriptedUserInterface : public UserInterface {
 
  private:
   std::optional<std::string> NextFileChoice(const FileDialogRequest& request);
+  void Record(std::string request) { requests_.push_back(std::move(request)); }
+
+  std::deque<ApplicationChoice> applicationChoices_;
+  std::deque<SetupOverviewResult> overviewResults_;
+  std::deque<bool> setupResults_;
+  bool calculatorFound_ = true;
+  std::vector<std::string> requests_;
 
   std::deque<Button> answers_;
   std::deque<std::optional<std::string>> fileChoices_;

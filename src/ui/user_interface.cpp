@@ -1,5 +1,7 @@
 #include "ui/user_interface.h"
 
+#include "ui/dialog_captions.h"
+
 namespace wattora {
 
 std::string_view MessageTypeName(MessageType type) {
@@ -36,6 +38,8 @@ Button Ask(UserInterface& ui, MessageType type, std::string_view text,
   request.text = std::string(text);
   request.buttons.assign(buttons.begin(), buttons.end());
   request.key = std::string(key);
+  request.title = std::string(MessageTitle(type));
+  for (Button button : request.buttons) request.buttonCaptions.emplace_back(ButtonCaption(button));
   return ui.ShowMessage(request);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The one port through which core handlers reach the user: message boxes, the beep and the
-// standard dialogs. The desktop program implements it with Qt dialogs, the command-line
-// program answers from its options, tests script it.
+// The one port through which core handlers reach the user: message boxes, the beep, the
+// standard dialogs, the program's own dialogs and the desktop's services. The desktop
+// program implements it with Qt, the command-line program answers from its options, tests
+// script it.
 
 #include <initializer_list>
 #include <optional>
@@ -23,14 +24,33 @@ struct MessageRequest {
   std::string text;
   std::vector<Button> buttons;  // in the order shown; the first is the default
   std::string key;              // "IDS_22", or empty for a fixed text
+  // The box's title and the captions of its buttons (in the order of `buttons`), in the
+  // active language.
+  std::string title;
+  std::vector<std::string> buttonCaptions;
 };
 
 struct FileDialogRequest {
   std::string title;
   std::string filter;       // e.g. "Analysis files (*.DMC *.RUX)"
   std::string defaultExtension;
-  std::string initialName;
+  std::string initialName;  // a file name, or the folder the dialog starts in
 };
+
+// The application selection dialog shown by "New Analysis" on the main menu.
+enum class ApplicationChoice { Closed, Fan, Pump };
+
+// The program setup overview: what it shows and how it was closed.
+struct SetupOverviewContent {
+  std::string CurrencySymbol;
+  std::string PowerUnits;
+  std::string FanPressureUnits;
+  std::string FanFlowUnits;
+  std::string PumpPressureUnits;
+  std::string PumpFlowUnits;
+  bool ShowBeforeNewAnalysis = true;  // "Show this overview before start of a new analysis."
+};
+enum class SetupOverviewResult { Continue, ChangeSetup, Cancelled };
 
 class UserInterface {
  public:
@@ -41,9 +61,30 @@ class UserInterface {
   // Standard file dialogs; nullopt when the user cancels.
   virtual std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) = 0;
+
+  // The program's own dialogs. Without a desktop they close at once.
+  virtual ApplicationChoice ChooseApplication() { return ApplicationChoice::Closed; }
+  // Shows the overview; the check box's state comes back in `content`.
+  virtual SetupOverviewResult ShowSetupOverview(SetupOverviewContent& content) {
+    (void)content;
+    return SetupOverviewResult::Continue;
+  }
+  // The program setup dialog opened on a page (0: "1: Preferences", 1: "2: Report Layout");
+  // true when the user saved.
+  virtual bool ShowProgramSetup(int page) {
+    (void)page;
+    return false;
+  }
+  virtual void ShowAbout() {}
+
+  // The desktop's services.
+  virtual void ShowHelpTopic(std::string_view topic) { (void)topic; }
+  // Starts the desktop's calculator; false when there is none.
+  virtual bool StartCalculator() { return false; }
+  virtual void OpenWebAddress(std::string_view address) { (void)address; }
 };
 
-// Convenience: a message box with the given buttons.
+// A message box with the given buttons, its title and button captions in the active language.
 Button Ask(UserInterface& ui, MessageType type, std::string_view text,
            std::initializer_list<Button> buttons, std::string_view key = {});
 

@@ -57,7 +57,7 @@ class AnalysisGenerator {
     if (Chance(0.3)) DutyCycle(r);
     if (Chance(0.4)) Curve(r, flow, pressure, headFt);
     const char* systems[] = {"R1", "R2", "R4", "R5"};
-    r.actions.push_back({true, systems[Int(0, pump ? 2 : 3)], {}});
+    r.actions.push_back({CalcAction::Kind::Click, systems[Int(0, pump ? 2 : 3)], {}});
     r.page = Chance(0.8) ? 4 : Int(0, 5);
     return r;
   }
@@ -74,7 +74,7 @@ class AnalysisGenerator {
     return value;
   }
   void Set(CalcRequest& r, const std::string& field, double value, int decimals = 2) {
-    r.actions.push_back({false, field, FormatDisplayNumber(units_, value, decimals)});
+    r.actions.push_back({CalcAction::Kind::Set, field, FormatDisplayNumber(units_, value, decimals)});
   }
 
   void DutyCycle(CalcRequest& r) {
@@ -88,11 +88,11 @@ class AnalysisGenerator {
 
   // Advanced curve data: either lock, either curve form, points around the design point.
   void Curve(CalcRequest& r, UnitKind flow, UnitKind pressure, double headFt) {
-    if (Chance(0.5)) r.actions.push_back({true, "HORIZ", {}});
-    r.actions.push_back({true, "ADVANCED", {}});
+    if (Chance(0.5)) r.actions.push_back({CalcAction::Kind::Click, "HORIZ", {}});
+    r.actions.push_back({CalcAction::Kind::Click, "ADVANCED", {}});
     const double designFlow = Real(100, 200000);
     if (Chance(0.5)) {
-      r.actions.push_back({true, "LOCKA149", {}});
+      r.actions.push_back({CalcAction::Kind::Click, "LOCKA149", {}});
       Set(r, "A149", FromCalculation(units_, flow, designFlow));
     } else {
       Set(r, "A144", Real(40, 90), 1);
@@ -106,7 +106,7 @@ class AnalysisGenerator {
     Set(r, "A157", FromCalculation(units_, pressure, headFt * Real(0, 0.9)));
     Set(r, "A158", FromCalculation(units_, flow, designFlow * Real(0, 0.6)));
     Set(r, "A159", FromCalculation(units_, flow, designFlow * Real(1.0, 2.5)));
-    r.actions.push_back({true, "GOBACKSTEP2", {}});
+    r.actions.push_back({CalcAction::Kind::Click, "GOBACKSTEP2", {}});
   }
 
   std::mt19937 rng_;

@@ -8,6 +8,7 @@
 #include "app/cli/calc_json.h"
 #include "app/cli/cli_actions.h"
 #include "app/cli/cli_options.h"
+#include "app/events.h"
 #include "app/main_window.h"
 #include "app/analysis_commands.h"
 #include "options/memory_settings_store.h"
@@ -48,11 +49,23 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
         return std::nullopt;
       }
       if (arg == "--option") request.options.emplace_back(name, text);
-      else request.actions.push_back({false, name, text});
+      else request.actions.push_back({CalcAction::Kind::Set, name, text});
     } else if (arg == "--click") {
       auto value = next();
       if (!value) return std::nullopt;
-      request.actions.push_back({true, std::string(*value), {}});
+      request.actions.push_back({CalcAction::Kind::Click, std::string(*value), {}});
+    } else if (arg == "--menu") {
+      auto value = next();
+      if (!value) return std::nullopt;
+      request.actions.push_back({CalcAction::Kind::Menu, std::string(*value), {}});
+    } else if (arg == "--tab") {
+      auto value = next();
+      if (!value) return std::nullopt;
+      if (value->size() != 1 || (*value)[0] < '0' || (*value)[0] > '5') {
+        err << "wattora-cli calc: --tab expects 0 to 5\n";
+        return std::nullopt;
+      }
+      request.actions.push_back({CalcAction::Kind::Tab, "CalcPanel", {}, (*value)[0] - '0'});
     } else if (arg == "--new") {
       auto value = next();
       if (!value) return std::nullopt;
@@ -91,7 +104,7 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
   return request;
 }
 
-CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindowState& state,
+CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
                                std::string& problem) {
   CreateMainWindow(state);
   for (const auto& [key, value] : request.options) {
@@ -113,8 +126,14 @@ CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindowState& stat
     }
   }
   for (const CalcAction& action : request.actions) {
-    problem = action.isClick ? ClickComponent(state, action.name)
-                             : SetComponentText(state, action.name, action.text);
+    switch (action.kind) {
+      case CalcAction::Kind::Set: problem = SetComponentText(state, action.name, action.text); break;
+      case CalcAction::Kind::Click: problem = ClickComponent(state, action.name); break;
+      case CalcAction::Kind::Menu: problem = ChooseMenuItem(state, action.name); break;
+      case CalcAction::Kind::Tab:
+        problem = Dispatch(state, TabEvent(action.name, action.tab));
+        break;
+    }
     if (!problem.empty()) return CalcOutcome::WrongRequest;
   }
   bool saved = true;

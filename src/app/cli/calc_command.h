@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "analysis/application_kind.h"
-#include "session/main_window_state.h"
+#include "app/main_window.h"
 
 namespace wattora {
 
 struct CalcAction {
-  bool isClick = false;
+  enum class Kind { Set, Click, Menu, Tab };
+  Kind kind = Kind::Set;
   std::string name;
   std::string text;
+  int tab = 0;
 };
 
 struct CalcRequest {
@@ -41,7 +43,7 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
 // Runs the request on a main window it creates: options, new analysis or file, the typing
 // and clicks, the save, then the step change. `problem` says what is wrong with a request
 // that cannot run.
-CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindowState& state,
+CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
                                std::string& problem);
 
 // Exit status 0 when the step change completed, 1 when it ended early or a calculation

@@ -1,20 +1,24 @@
 #pragma once
-// What a user does on the main window, by component name: typing into a field and leaving
-// it, clicking a radio button, check box or button.
+// What a user does on the main window, by component name, through the main window's event
+// path: typing into a field and leaving it, clicking, choosing a menu command.
 
 #include <string>
 #include <string_view>
 
-#include "session/main_window_state.h"
+#include "app/main_window.h"
 
 namespace wattora {
 
 // Replaces the field's text by typing `text` (key filter and length apply), then leaves the
 // field. Returns an empty text, or what is wrong.
-std::string SetComponentText(MainWindowState& state, std::string_view name, std::string_view text);
+std::string SetComponentText(MainWindow& window, std::string_view name, std::string_view text);
 
-// Clicks R1, R2, R4, R5, HORIZ, LOCKA144, LOCKA149, G1 to G5 or a button (see the README for
-// the button names). Returns an empty text, or what is wrong.
-std::string ClickComponent(MainWindowState& state, std::string_view name);
+// Clicks a radio button, check box, button or chart by its name (see the README). Returns an
+// empty text, or what is wrong.
+std::string ClickComponent(MainWindow& window, std::string_view name);
+
+// Chooses a menu command by its component name or caption. Returns an empty text, or what is
+// wrong.
+std::string ChooseMenuItem(MainWindow& window, std::string_view name);
 
 }  // namespace wattora

@@ -20,7 +20,7 @@ class Fan : public QMainWindow {
   explicit Fan(QWidget* parent = nullptr);
   ~Fan() override;
 
-  MainWindowState& State() { return *state_; }
+  MainWindow& State() { return *state_; }
   // Opens an analysis named on the command line.
   void OpenFromCommandLine(const std::string& path);
 
@@ -28,7 +28,7 @@ class Fan : public QMainWindow {
   void ShowState();
 
   QtUserInterface ui_;
-  std::unique_ptr<MainWindowState> state_;
+  std::unique_ptr<MainWindow> state_;
   std::unique_ptr<SettingsStore> mainWindowStore_;
   QLabel* summary_ = nullptr;
 };

@@ -1,0 +1,214 @@
+#include "app/events.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "app/advanced_mode.h"
+#include "app/analysis_commands.h"
+#include "app/analysis_steps.h"
+#include "app/input_fields.h"
+#include "app/main_window_commands.h"
+#include "charts/chart_names.h"
+#include "charts/graph_page.h"
+#include "charts/result_charts.h"
+#include "curve/curve_lock.h"
+#include "options/recent_analyses.h"
+#include "ui/fatal.h"
+
+namespace wattora {
+namespace {
+
+using Command = std::function<void(MainWindow&)>;
+
+// What each button, link and chart click means.
+const std::pair<std::string_view, Command> kCommands[] = {
+    {"NEWANALYSIS", NewAnalysisCommand},
+    {"NEWFAN", [](MainWindow& w) { StartAnalysisCommand(w, ApplicationKind::Fan); }},
+    {"NEWPUMP", [](MainWindow& w) { StartAnalysisCommand(w, ApplicationKind::Pump); }},
+    {"OPENANALYSIS", [](MainWindow& w) { OpenAnalysis(w, w.mainWindowStore); }},
+    {"SAVEANALYSIS", [](MainWindow& w) { SaveAnalysis(w, w.mainWindowStore); }},
+    {"SAVEANALYSISAS", [](MainWindow& w) { SaveAnalysisAs(w, w.mainWindowStore); }},
+    {"PROGRAMSETUP", [](MainWindow& w) { ProgramSetupCommand(w, 0); }},
+    {"EDITREPORT", [](MainWindow& w) { ProgramSetupCommand(w, 1); }},
+    {"EXITPROGRAM", [](MainWindow& w) { w.ExitRequested = true; }},
+    {"CALCULATOR", CalculatorCommand},
+    {"HELPCONTENTS", [](MainWindow& w) { w.ui.ShowHelpTopic("HLP_CONTENTS"); }},
+    {"WEBSITE", [](MainWindow& w) { w.ui.OpenWebAddress(kWebsiteAddress); }},
+    {"CONTACT", [](MainWindow& w) { w.ui.OpenWebAddress(kContactAddress); }},
+    {"ABOUT", [](MainWindow& w) { w.ui.ShowAbout(); }},
+    {"CONTINUE", ContinueClick},
+    {"GOBACK", GoBackClick},
+    {"CANCELANALYSIS", CancelAnalysisCommand},
+    {"CONTINUESTEP1", ContinueToStep1Command},
+    {"CLOSEANALYSIS", CloseAnalysis},
+    {"ADVANCED", AdvancedClick},
+    {"CurveChart", AdvancedClick},
+    {"DUTYCYCLE", OpenDutyCyclePage},
+    {"DutyChart", OpenDutyCyclePage},
+    {"GOBACKSTEP2",
+     [](MainWindow& w) {
+       if (w.form.Visible("DutyCyclePanel")) LeaveDutyCyclePage(w);
+       else GoBackToStep2Click(w);
+     }},
+    {"RESTORE2", [](MainWindow& w) { RestoreStep2Defaults(w); }},
+    {"RESTORE4", [](MainWindow& w) { RestoreStep4Defaults(w); }},
+    {"RESTOREDUTY", [](MainWindow& w) { RestoreDutyCycleDefaults(w); }},
+    {"RESTOREADVANCED", [](MainWindow& w) { RestoreAdvancedDefaults(w); }},
+    {"ZOOMGRAPH", ZoomGraphClick},
+    {"Chart1", ZoomGraphClick},
+    {"GOBACKADVANCED", GoBackToAdvancedModeClick},
+    {"POWERGRAPHS", [](MainWindow& w) { OpenGraphPage(w, GraphButton::PowerGraphs); }},
+    {"ENERGYGRAPHS", [](MainWindow& w) { OpenGraphPage(w, GraphButton::AnnualEnergyGraphs); }},
+    {"PAYBACKGRAPH", [](MainWindow& w) { OpenGraphPage(w, GraphButton::PaybackGraph); }},
+    {"GRAPHS", [](MainWindow& w) { OpenGraphPage(w, GraphButton::Graphs); }},
+    {"GOBACKGRAPHS", GraphPageGoBackClick},
+};
+
+// What each menu item means: the command it runs.
+const std::pair<std::string_view, std::string_view> kMenuCommands[] = {
+    {"NewAnalysisItem", "NEWANALYSIS"},   {"btnOpen", "OPENANALYSIS"},
+    {"btnSave", "SAVEANALYSIS"},          {"SaveAs", "SAVEANALYSISAS"},
+    {"ProgramSetupItem", "PROGRAMSETUP"}, {"ExitProgramItem", "EXITPROGRAM"},
+    {"FanAnalysisItem", "NEWFAN"},        {"PumpAnalysisItem", "NEWPUMP"},
+    {"CalculatorItem", "CALCULATOR"},     {"HelpContentsItem", "HELPCONTENTS"},
+    {"WebsiteItem", "WEBSITE"},           {"AboutItem", "ABOUT"},
+};
+
+std::string NotOffered(std::string_view name) { return std::string(name) + " is not offered"; }
+
+std::string WithoutAccelerator(std::string_view caption) {
+  std::string plain;
+  for (char c : caption) {
+    if (c != '&') plain += c;
+  }
+  return plain;
+}
+
+std::string RunCommand(MainWindow& window, std::string_view name, std::string_view topic) {
+  if (name == "HELP") {
+    if (topic.empty()) return "HELP needs a topic";
+    window.ui.ShowHelpTopic(topic);
+    return {};
+  }
+  for (const auto& [command, handler] : kCommands) {
+    if (command == name) {
+      handler(window);
+      return {};
+    }
+  }
+  return "nothing to click named " + std::string(name);
+}
+
+std::string ClickChoice(MainWindow& window, std::string_view name) {
+  Form& form = window.form;
+  const Choice& choice = form.ChoiceNamed(name);
+  if (!choice.Visible() || !choice.Enabled() || name == "R3") return NotOffered(name);
+  for (std::size_t i = 0; i < kComparisonButtons.size(); ++i) {
+    if (name != kComparisonButtons[i]) continue;
+    form.SetChecked(name, true);
+    ShowComparison(window, static_cast<ComparisonSystem>(i));
+    return {};
+  }
+  if (name == "LOCKA144" || name == "LOCKA149") {
+    form.SetChecked(name, true);
+    LockClick(window, name);
+    return {};
+  }
+  form.SetChecked(name, !choice.Checked());
+  if (name == "HORIZ") HorizClick(window);
+  return {};
+}
+
+std::string Click(MainWindow& window, const UserEvent& event) {
+  Form& form = window.form;
+  if (form.HasChoice(event.name)) return ClickChoice(window, event.name);
+  if (form.Has(event.name, ComponentKind::Button)) {
+    const PushButton& button = form.ButtonNamed(event.name);
+    if (!button.Visible() || !button.Enabled()) return NotOffered(event.name);
+  }
+  return RunCommand(window, event.name, event.text);
+}
+
+std::string ChooseMenu(MainWindow& window, std::string_view name) {
+  std::string item(name);
+  if (!window.form.Has(item, ComponentKind::MenuItem)) {
+    item.clear();
+    window.form.ForEachComponent([&](const std::string& component, ComponentKind kind, const Component& c) {
+      if (kind == ComponentKind::MenuItem && item.empty() &&
+          WithoutAccelerator(static_cast<const MenuItem&>(c).Caption()) == WithoutAccelerator(name)) {
+        item = component;
+      }
+    });
+    if (item.empty()) return "no menu item named " + std::string(name);
+  }
+  const MenuItem& menuItem = window.form.MenuItemNamed(item);
+  if (!menuItem.Visible() || !menuItem.Enabled()) return NotOffered(item);
+  for (std::size_t slot = 0; slot < kRecentCount; ++slot) {
+    if (item == RecentItemName(slot)) {
+      OpenRecentAnalysis(window, window.mainWindowStore, static_cast<int>(slot) + 1);
+      return {};
+    }
+  }
+  for (const auto& [menu, command] : kMenuCommands) {
+    if (menu == item) return RunCommand(window, command, {});
+  }
+  return NotOffered(item);
+}
+
+std::string SelectTab(MainWindow& window, const UserEvent& event) {
+  Form& form = window.form;
+  if (!form.Has(event.name, ComponentKind::PageControl)) return "no page control named " + event.name;
+  PageControl& pages = form.Pages(event.name);
+  if (!pages.Visible() || event.index < 0 || event.index >= pages.PageCount()) {
+    return "no tab " + std::to_string(event.index) + " in " + event.name;
+  }
+  if (event.name == "CalcPanel") TabClick(window, event.index);
+  else pages.SetActivePage(event.index);
+  return {};
+}
+
+std::string Handle(MainWindow& window, const UserEvent& event) {
+  Form& form = window.form;
+  switch (event.kind) {
+    case EventKind::Edit:
+      if (!form.HasField(event.name)) return "no field named " + event.name;
+      form.SetText(event.name, "");
+      TypeIntoField(window, event.name, event.text);
+      return {};
+    case EventKind::Leave:
+      if (!form.HasField(event.name)) return "no field named " + event.name;
+      CheckFieldOnExit(window, event.name);
+      return {};
+    case EventKind::Click: return Click(window, event);
+    case EventKind::SelectTab: return SelectTab(window, event);
+    case EventKind::ChooseMenu: return ChooseMenu(window, event.name);
+    case EventKind::SelectCombo:
+      if (event.name != kYearsCombo) return "no combo box named " + event.name;
+      YearsComboChange(window, event.index);
+      return {};
+  }
+  return "unknown event";
+}
+
+}  // namespace
+
+std::string Dispatch(MainWindow& window, const UserEvent& event) {
+  try {
+    return Handle(window, event);
+  } catch (const std::exception& error) {
+    if (FatalErrorInProgress()) throw;
+    ReportUnexpectedError(window, error.what());
+  }
+}
+
+void ReportUnexpectedError(MainWindow& window, std::string_view what) {
+  std::string text = "EXCEPTION ERROR : ";
+  text += what;
+  text += " Program Aborted !";
+  FatalError(window.ui, text, MessageType::Error, Button::OK);
+}
+
+}  // namespace wattora

@@ -1,0 +1,52 @@
+#pragma once
+// The one event path of the main window: a user event names a component and is dispatched to
+// its handler here, for the desktop windows, the command line and the tests alike. Anything a
+// handler lets escape is reported as the program's unexpected error.
+
+#include <string>
+#include <string_view>
+
+#include "app/main_window.h"
+
+namespace wattora {
+
+enum class EventKind {
+  Edit,         // a field's text as the user has edited it (each character passes its key filter)
+  Leave,        // the user leaves a field: its exit rule
+  Click,        // a button, link, check box, radio button or chart
+  SelectTab,    // a tab of a page control, by index
+  ChooseMenu,   // a menu command, by component name or caption ("Open Analysis")
+  SelectCombo,  // an entry of a combo box, by index
+};
+
+struct UserEvent {
+  EventKind kind = EventKind::Click;
+  std::string name;  // the component
+  std::string text;  // Edit: the new text; Click on "HELP": the help topic
+  int index = 0;     // SelectTab, SelectCombo
+};
+
+inline UserEvent EditEvent(std::string_view field, std::string_view text) {
+  return {EventKind::Edit, std::string(field), std::string(text), 0};
+}
+inline UserEvent LeaveEvent(std::string_view field) { return {EventKind::Leave, std::string(field), {}, 0}; }
+inline UserEvent ClickEvent(std::string_view name, std::string_view topic = {}) {
+  return {EventKind::Click, std::string(name), std::string(topic), 0};
+}
+inline UserEvent MenuEvent(std::string_view item) { return {EventKind::ChooseMenu, std::string(item), {}, 0}; }
+inline UserEvent TabEvent(std::string_view pages, int index) {
+  return {EventKind::SelectTab, std::string(pages), {}, index};
+}
+inline UserEvent ComboEvent(std::string_view combo, int index) {
+  return {EventKind::SelectCombo, std::string(combo), {}, index};
+}
+
+// Dispatches the event. Empty when a handler ran; otherwise why none did (no such component,
+// or one that is not offered).
+std::string Dispatch(MainWindow& window, const UserEvent& event);
+
+// The unexpected-error policy: "EXCEPTION ERROR : " with the error's text and
+// " Program Aborted !" in an error box, then the program ends through the terminate hook.
+[[noreturn]] void ReportUnexpectedError(MainWindow& window, std::string_view what);
+
+}  // namespace wattora
