@@ -2,4 +2,8 @@ set(WATTORA_OPTIONS_SOURCES
   options/settings_store.cpp
   options/memory_settings_store.cpp
   options/main_window_settings.cpp
+  options/setup_settings.cpp
+  options/setup_choices.cpp
+  options/logo_choice.cpp
+  options/option_messages.cpp
 )

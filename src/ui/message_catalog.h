@@ -16,6 +16,7 @@ std::span<const MessageText> CurveMessages();
 std::span<const MessageText> EnergyMessages();
 std::span<const MessageText> ChartMessages();
 std::span<const MessageText> FileMessages();
+std::span<const MessageText> OptionMessages();
 
 std::vector<std::span<const MessageText>> MessageCatalogParts();
 
