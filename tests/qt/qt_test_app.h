@@ -1,14 +1,16 @@
 #pragma once
-// One QApplication for the whole Qt test program. Its settings live in a private temporary
-// folder (XDG_CONFIG_HOME and HOME point there before any QSettings exists), so that tests
-// never read or write the settings of the user who runs them.
+// One QApplication for the whole Qt test program, deleted when the tests end. Its settings
+// live in a private temporary folder (XDG_CONFIG_HOME and HOME point there before any
+// QSettings exists), so that tests never read or write the settings of the user who runs them.
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QString>
 #include <cstdlib>
-#include <string>
+#include <memory>
 
 namespace wattora {
 
@@ -26,13 +28,27 @@ inline const QString& TestHome() {
   return home;
 }
 
-inline QApplication& TestApplication() {
-  TestHome();
-  static int argc = 1;
-  static char name[] = "wattora_qt_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* application = new QApplication(argc, argv);
-  return *application;
-}
+class QtTestEnvironment : public ::testing::Environment {
+ public:
+  static QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "wattora_qt_tests";
+    static char* argv[] = {name, nullptr};
+    if (!application_) {
+      TestHome();
+      application_ = std::make_unique<QApplication>(argc, argv);
+    }
+    return *application_;
+  }
+  void TearDown() override { application_.reset(); }
+
+ private:
+  static inline std::unique_ptr<QApplication> application_;
+};
+
+inline const bool kQtTestEnvironmentAdded =
+    (::testing::AddGlobalTestEnvironment(new QtTestEnvironment), true);
+
+inline QApplication& TestApplication() { return QtTestEnvironment::Application(); }
 
 }  // namespace wattora
