@@ -5,13 +5,14 @@
 #include "curve/curve_components.h"
 #include "energy/energy_components.h"
 #include "files/file_messages.h"
+#include "options/option_messages.h"
 
 namespace wattora {
 
 void InstallMessageCatalog() {
   static const bool installed = [] {
     InstallMessageTexts({InputFieldMessages(), MainWindowCommandMessages(), NavigationMessages(), PipelineMessages(), CurveMessages(),
-                         EnergyMessages(), ChartMessages(), FileMessages()});
+                         EnergyMessages(), ChartMessages(), FileMessages(), OptionMessages()});
     return true;
   }();
   (void)installed;

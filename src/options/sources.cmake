@@ -4,4 +4,8 @@ set(WATTORA_OPTIONS_SOURCES
   options/main_window_settings.cpp
   options/recent_analyses.cpp
   options/EngUnits.cpp
+  options/setup_settings.cpp
+  options/setup_choices.cpp
+  options/logo_choice.cpp
+  options/option_messages.cpp
 )

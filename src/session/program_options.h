@@ -1,18 +1,24 @@
 #pragma once
-// Program options besides the units: the start-up screens, and the main window's own
-// values from the settings store.
+// Program options besides the units: the start-up screens, the language, the report's
+// company data, and the main window's own values from the settings store.
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace wattora {
 
 inline constexpr std::size_t kRecentCount = 4;
 
 struct ProgramOptions {
-  bool ShowIntroduction = true;   // "L8"
-  bool ShowSetupOverview = true;  // "L9"
+  bool ShowIntroduction = true;       // "L8"
+  bool ShowSetupOverview = true;      // "L9"
+  bool ShowReportThumbnails = false;  // "RE1"
+  int LanguageIndex = 0;              // "LANGUAGE": 0 English, 1 German
+  std::string LogoFileName;           // "CUSTOMREP"/"LOGOFN": the logo of report block 1
+  std::vector<std::string> CompanyInfo;  // "USER"/"CPINFO": report block 2, one entry a line
+  std::vector<std::string> PreparedBy;   // "USER"/"PREP": report block 4
   bool FirstRun = true;           // "PRG"/"MC" of the main window's key
   // "FHIS"/"H1" to "H4": the recent analyses, slot 1 (the most recent) first. The "Reopen"
   // menu REOPEN1 shows them as its items HIS1 to HIS4.

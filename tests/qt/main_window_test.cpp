@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "qt_test_app.h"
 
 namespace wattora {
 namespace {
 
 TEST(MainWindow, OpensWithTheFirstBuildAndCloses) {
-  int argc = 1;
-  char name[] = "wattora_qt_tests";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  TestApplication();
   Fan window;
   window.show();
   EXPECT_TRUE(window.isVisible());

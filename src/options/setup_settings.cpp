@@ -1,0 +1,55 @@
+#include "options/setup_settings.h"
+
+#include <string>
+
+#include "analysis/number_notation.h"
+#include "ui/utf8.h"
+
+namespace wattora {
+
+using namespace setup_names;
+
+int ReadOptionIndex(const SettingsStore& store, std::string_view section, std::string_view name,
+                    int count) {
+  const int value = ReadInteger(store, section, name, 0);
+  return (value >= 0 && value < count) ? value : 0;
+}
+
+void LoadProgramOptions(const SettingsStore& store, ProgramOptions& options, UnitSettings& units) {
+  options.LogoFileName = ReadText(store, kReportSection, kLogoFile);
+  options.ShowIntroduction = ReadBool(store, kProgramSection, kShowIntroduction, true);
+  options.ShowSetupOverview = ReadBool(store, kProgramSection, kShowSetupOverview, true);
+  options.ShowReportThumbnails = ReadBool(store, kProgramSection, kShowReportThumbnails, false);
+  options.PreparedBy = ReadLines(store, kUserSection, kPreparedBy);
+  options.CompanyInfo = ReadLines(store, kUserSection, kCompanyInfo);
+
+  units.FanPressureUnit = ReadOptionIndex(store, kProgramSection, kFanPressureUnit, kFanPressureUnitCount);
+  units.FanFlowUnit = ReadOptionIndex(store, kProgramSection, kFanFlowUnit, kFanFlowUnitCount);
+  units.PumpPressureUnit = ReadOptionIndex(store, kProgramSection, kPumpPressureUnit, kPumpPressureUnitCount);
+  units.PumpFlowUnit = ReadOptionIndex(store, kProgramSection, kPumpFlowUnit, kPumpFlowUnitCount);
+  units.PowerUnit = ReadOptionIndex(store, kProgramSection, kPowerUnit, kPowerUnitCount);
+  units.CurrencyChoice = ReadOptionIndex(store, kProgramSection, kCurrencyChoice, kCurrencyChoiceCount);
+
+  const std::string custom = ReadText(store, kProgramSection, kCustomCurrency, "-");
+  units.CustomCurrency = std::string(Utf8Prefix(custom, kCustomCurrencyLength));
+  UpdateCurrencySymbol(units);
+
+  ApplyNumberNotation(units, ReadOptionIndex(store, kProgramSection, kNumberNotation, kNumberNotationCount));
+  options.LanguageIndex = ReadOptionIndex(store, kProgramSection, kLanguage, kLanguageCount);
+}
+
+void SaveShowIntroduction(SettingsStore& store, ProgramOptions& options, bool show) {
+  WriteBool(store, kProgramSection, kShowIntroduction, show);
+  options.ShowIntroduction = show;
+}
+
+void SaveShowSetupOverview(SettingsStore& store, ProgramOptions& options, bool show) {
+  WriteBool(store, kProgramSection, kShowSetupOverview, show);
+  options.ShowSetupOverview = show;
+}
+
+std::string_view HelpFileFor(int languageIndex) {
+  return languageIndex == 1 ? "KRAWT32G.HLP" : "KRAWT32.HLP";
+}
+
+}  // namespace wattora
