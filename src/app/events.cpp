@@ -16,6 +16,7 @@
 #include "charts/result_charts.h"
 #include "curve/curve_lock.h"
 #include "options/recent_analyses.h"
+#include "report/report_output.h"
 #include "ui/fatal.h"
 
 namespace wattora {
@@ -65,6 +66,10 @@ const std::pair<std::string_view, Command> kCommands[] = {
     {"PAYBACKGRAPH", [](MainWindow& w) { OpenGraphPage(w, GraphButton::PaybackGraph); }},
     {"GRAPHS", [](MainWindow& w) { OpenGraphPage(w, GraphButton::Graphs); }},
     {"GOBACKGRAPHS", GraphPageGoBackClick},
+    {"REPORTVIEW", [](MainWindow& w) { ViewReportCommand(w, w.report); }},
+    {"REPORTPRINT", [](MainWindow& w) { PrintReportCommand(w, w.report); }},
+    {"REPORTEXPORT", [](MainWindow& w) { ExportReportCommand(w, w.report); }},
+    {"REPORTEMAIL", [](MainWindow& w) { EmailReportCommand(w, w.report); }},
 };
 
 // What each menu item means: the command it runs.

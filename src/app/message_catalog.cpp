@@ -6,13 +6,14 @@
 #include "energy/energy_components.h"
 #include "files/file_messages.h"
 #include "options/option_messages.h"
+#include "report/report_texts.h"
 
 namespace wattora {
 
 void InstallMessageCatalog() {
   static const bool installed = [] {
     InstallMessageTexts({InputFieldMessages(), MainWindowCommandMessages(), NavigationMessages(), PipelineMessages(), CurveMessages(),
-                         EnergyMessages(), ChartMessages(), FileMessages(), OptionMessages()});
+                         EnergyMessages(), ChartMessages(), FileMessages(), OptionMessages(), ReportMessages()});
     return true;
   }();
   (void)installed;

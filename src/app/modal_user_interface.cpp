@@ -69,4 +69,19 @@ void ModalUserInterface::ShowAbout() {
   inner_.ShowAbout();
 }
 
+void ModalUserInterface::ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) {
+  Scope scope(*this);
+  inner_.ShowExportDialog(proceed);
+}
+
+void ModalUserInterface::ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) {
+  Scope scope(*this);
+  inner_.ShowMailDialog(draft, createMail);
+}
+
+void ModalUserInterface::RunModal(const std::function<void()>& window) {
+  Scope scope(*this);
+  inner_.RunModal(window);
+}
+
 }  // namespace wattora

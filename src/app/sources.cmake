@@ -14,6 +14,7 @@ set(WATTORA_APP_SOURCES
   app/new_analysis.cpp
   app/cli/cli.cpp
   app/cli/calc_command.cpp
+  app/cli/report_command.cpp
   app/cli/calc_json.cpp
   app/cli/cli_actions.cpp
   app/cli/cli_options.cpp

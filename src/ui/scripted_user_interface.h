@@ -23,6 +23,8 @@ class ScriptedUserInterface : public UserInterface {
   SetupOverviewResult ShowSetupOverview(SetupOverviewContent& content) override;
   bool ShowProgramSetup(int page) override;
   void ShowAbout() override { Record("about"); }
+  void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
+  void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
   void ShowHelpTopic(std::string_view topic) override { Record("help " + std::string(topic)); }
   bool StartCalculator() override {
     Record("calculator");
@@ -37,8 +39,22 @@ class ScriptedUserInterface : public UserInterface {
   void QueueOverviewResult(SetupOverviewResult result) { overviewResults_.push_back(result); }
   void QueueSetupResult(bool saved) { setupResults_.push_back(saved); }
   void SetCalculatorFound(bool found) { calculatorFound_ = found; }
+  // The export dialog: a choice is proceeded with, nullopt (or none queued) cancels.
+  void QueueExportChoice(std::optional<ExportChoice> choice) { exportChoices_.push_back(choice); }
+  // The e-mail dialog: the fields the user types over (those set), then "Create e-mail";
+  // nullopt (or none queued) goes back.
+  struct MailAnswer {
+    std::optional<std::string> to;
+    std::optional<std::string> subject;
+    std::optional<std::string> message;
+  };
+  void QueueMailAnswer(std::optional<MailAnswer> answer) { mailAnswers_.push_back(std::move(answer)); }
+  // The e-mail dialogs as they were shown, and as they were left.
+  const std::vector<MailDraft>& MailDraftsShown() const { return mailDraftsShown_; }
+  const std::vector<MailDraft>& MailDraftsLeft() const { return mailDraftsLeft_; }
   // The program's own dialogs and services used, in order: "application selection",
-  // "setup overview", "program setup 0", "about", "help Step_2", "calculator", "web ...".
+  // "setup overview", "program setup 0", "about", "help Step_2", "calculator", "web ...",
+  // "export dialog", "mail dialog".
   const std::vector<std::string>& Requests() const { return requests_; }
   // nullopt queues a cancelled dialog.
   void QueueFileChoice(std::optional<std::string> path) { fileChoices_.push_back(std::move(path)); }
@@ -55,6 +71,10 @@ class ScriptedUserInterface : public UserInterface {
   std::deque<ApplicationChoice> applicationChoices_;
   std::deque<SetupOverviewResult> overviewResults_;
   std::deque<bool> setupResults_;
+  std::deque<std::optional<ExportChoice>> exportChoices_;
+  std::deque<std::optional<MailAnswer>> mailAnswers_;
+  std::vector<MailDraft> mailDraftsShown_;
+  std::vector<MailDraft> mailDraftsLeft_;
   bool calculatorFound_ = true;
   std::vector<std::string> requests_;
 

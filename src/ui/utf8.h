@@ -14,5 +14,7 @@ std::size_t Utf8Length(std::string_view text);
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxCharacters);
 // The text split into characters, each a UTF-8 sequence.
 std::vector<std::string_view> Utf8Characters(std::string_view text);
+// The text in UTF-16 code units; a malformed byte becomes U+FFFD.
+std::u16string Utf16FromUtf8(std::string_view text);
 
 }  // namespace wattora

@@ -1,6 +1,7 @@
 #include "app/cli/cli_options.h"
 
 #include <charconv>
+#include <vector>
 
 #include "analysis/number_notation.h"
 #include "ui/utf8.h"
@@ -17,7 +18,8 @@ bool ReadIndex(std::string_view value, int count, int& index) {
 
 }  // namespace
 
-std::string ApplyCliOption(UnitSettings& units, std::string_view key, std::string_view value) {
+std::string ApplyCliOption(UnitSettings& units, ProgramOptions& options, std::string_view key,
+                           std::string_view value) {
   struct IndexOption {
     std::string_view key;
     int count;
@@ -55,6 +57,30 @@ std::string ApplyCliOption(UnitSettings& units, std::string_view key, std::strin
   if (key == "LANGUAGE") {
     int language = 0;
     if (!ReadIndex(value, 2, language)) return "option LANGUAGE expects 0 or 1";
+    options.LanguageIndex = language;
+    return {};
+  }
+  if (key == "RE1") {
+    if (value != "0" && value != "1") return "option RE1 expects 0 or 1";
+    options.ShowReportThumbnails = value == "1";
+    return {};
+  }
+  if (key == "LOGOFN") {
+    options.LogoFileName = std::string(value);
+    return {};
+  }
+  if (key == "CPINFO" || key == "PREP") {
+    std::vector<std::string>& lines = key == "CPINFO" ? options.CompanyInfo : options.PreparedBy;
+    lines.clear();
+    std::size_t start = 0;
+    while (start <= value.size()) {
+      std::size_t end = value.find('\n', start);
+      if (end == std::string_view::npos) end = value.size();
+      std::string_view line = value.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      lines.emplace_back(line);
+      start = end + 1;
+    }
     return {};
   }
   return "unknown option key " + std::string(key);
