@@ -43,6 +43,11 @@ constexpr MessageText kTexts[] = {
     {TextTable::ReportForm, "IncentiveRule", "============="},
     {TextTable::ReportForm, "CostFooter", "KRA® Wattora"},
     {TextTable::ReportForm, "ChartFooter", "KRA® Wattora"},
+    {TextTable::ReportForm, "ThumbnailsTab", "Thumbnails"},
+    // The export filters' own options dialogs.
+    {TextTable::Export, "OptionsCaption", "Export Options"},
+    {TextTable::Export, "DocumentTitle", "Document title:"},
+    {TextTable::Export, "IncludePictures", "Include the logos and charts"},
 
     // Captions of the main window that the report copies, by the name of their label.
     {TextTable::MainWindow, "A120Caption", "Design Head:"},

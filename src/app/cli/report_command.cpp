@@ -95,14 +95,18 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
                      const ReportCommandPorts& ports) {
   std::optional<ReportRequest> request = ParseReportRequest(args, ports.program, err);
   if (!request) return 2;
-  if (request->needsDevice && ports.device == nullptr) {
+  if (request->needsDevice && !ports.makeDevice) {
     err << ports.program << " report: PDF and XLSX files are written by wattora-report, which links the "
         << "desktop toolkit; " << ports.program << " writes RTF and XLS\n";
     return 2;
   }
   ScriptedUserInterface ui;
   MainWindow window(ui);
-  if (ports.device != nullptr) window.report.device = ports.device;
+  std::unique_ptr<ReportDevice> device;
+  if (ports.makeDevice) {
+    device = ports.makeDevice(window);
+    window.report.device = device.get();
+  }
   std::string problem;
   const CalcOutcome outcome = ExecuteCalcRequest(request->run, window, problem, ports.setupStore);
   if (outcome == CalcOutcome::WrongRequest) {

@@ -3,17 +3,22 @@
 // the report step, and exports the report through the export dialog's path (extension
 // rules, replace question answered Yes).
 
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string_view>
 
 #include "options/settings_store.h"
 #include "report/report_device.h"
+#include "session/main_window_state.h"
 
 namespace wattora {
 
 struct ReportCommandPorts {
-  ReportDevice* device = nullptr;            // the PDF and XLSX writers; nullptr: none
+  // Makes the device with the PDF and XLSX writers for the window the command runs on;
+  // empty: none.
+  std::function<std::unique_ptr<ReportDevice>(const MainWindowState&)> makeDevice;
   const SettingsStore* setupStore = nullptr;  // the program options; nullptr: only --option
   std::string_view program = "wattora-cli";  // for the messages
 };

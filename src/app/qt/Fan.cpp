@@ -3,7 +3,14 @@
 #include <QLabel>
 
 #include "app/analysis_commands.h"
+#include "app/qt/report_charts.h"
 #include "options/qt/qt_settings_store.h"
+#include "report/qt/qt_report_device.h"
+#ifdef _WIN32
+#include "report/qt/mapi_mail_client.h"
+#else
+#include "report/qt/xdg_email_client.h"
+#endif
 
 namespace wattora {
 
@@ -13,6 +20,14 @@ Fan::Fan(QWidget* parent)
       state_(std::make_unique<MainWindow>(ui_)),
       mainWindowStore_(std::make_unique<QtSettingsStore>(kMainWindowSettingsKey)) {
   CreateMainWindow(*state_);
+  reportDevice_ = std::make_unique<QtReportDevice>(this, MainWindowChartPainter(*state_));
+#ifdef _WIN32
+  mailClient_ = std::make_unique<MapiMailClient>(reinterpret_cast<void*>(winId()));
+#else
+  mailClient_ = std::make_unique<XdgEmailClient>();
+#endif
+  state_->report.device = reportDevice_.get();
+  state_->report.mail = mailClient_.get();
   summary_ = new QLabel(this);
   summary_->setAlignment(Qt::AlignCenter);
   setCentralWidget(summary_);

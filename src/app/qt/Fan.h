@@ -10,6 +10,8 @@
 #include "app/main_window.h"
 #include "app/qt/qt_user_interface.h"
 #include "options/settings_store.h"
+#include "report/mail_client.h"
+#include "report/report_device.h"
 
 namespace wattora {
 
@@ -30,6 +32,8 @@ class Fan : public QMainWindow {
   QtUserInterface ui_;
   std::unique_ptr<MainWindow> state_;
   std::unique_ptr<SettingsStore> mainWindowStore_;
+  std::unique_ptr<ReportDevice> reportDevice_;
+  std::unique_ptr<MailClient> mailClient_;
   QLabel* summary_ = nullptr;
 };
 

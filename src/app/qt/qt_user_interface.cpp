@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <map>
 
+#include "report/qt/ExportIt.h"
+#include "report/qt/mailit.h"
+
 namespace wattora {
 namespace {
 
@@ -87,6 +90,16 @@ std::optional<std::string> QtUserInterface::ChooseFileToSave(const FileDialogReq
                                                     QString::fromStdString(request.filter));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
+}
+
+void QtUserInterface::ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) {
+  ExportIt dialog(proceed, [this] { ShowHelpTopic("Step_7"); }, parent_);
+  dialog.exec();
+}
+
+void QtUserInterface::ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) {
+  MailIt dialog(draft, createMail, parent_);
+  dialog.exec();
 }
 
 }  // namespace wattora

@@ -16,6 +16,8 @@ class QtUserInterface : public UserInterface {
   void Beep() override;
   std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) override;
   std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;
+  void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
+  void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
 
  private:
   QWidget* parent_;
