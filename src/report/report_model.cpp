@@ -52,6 +52,10 @@ ReportFrame& ReportSection::Frame(std::string_view name) {
   Unknown("frame", name);
 }
 
+const ReportFrame& ReportSection::Frame(std::string_view name) const {
+  return const_cast<ReportSection*>(this)->Frame(name);
+}
+
 ReportPicture& ReportSection::Picture(std::string_view name) {
   if (ReportPicture* picture = FindNamed(pictures, name)) return *picture;
   Unknown("picture", name);

@@ -92,6 +92,7 @@ struct ReportSection {
   ReportText& Text(std::string_view name);
   const ReportText& Text(std::string_view name) const;
   ReportFrame& Frame(std::string_view name);
+  const ReportFrame& Frame(std::string_view name) const;
   ReportPicture& Picture(std::string_view name);
   const ReportPicture& Picture(std::string_view name) const;
   bool HasText(std::string_view name) const;

@@ -1,0 +1,4 @@
+set(WATTORA_REPORT_TESTS
+  report/fill_report_test.cpp
+  report/report_output_test.cpp
+)
