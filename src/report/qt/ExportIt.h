@@ -23,7 +23,6 @@ class ExportIt : public QDialog {
   ~ExportIt() override;
 
   ExportChoice Selection() const;
-  Ui::ExportIt& Form() { return *form_; }
 
  private:
   void ApplyTexts();

@@ -22,7 +22,6 @@ class MailIt : public QDialog {
   MailIt(MailDraft& draft, std::function<void(MailDraft&)> createMail, QWidget* parent = nullptr);
   ~MailIt() override;
 
-  Ui::MailIt& Form() { return *form_; }
 
  private:
   void CreateMail();
