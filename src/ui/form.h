@@ -161,6 +161,22 @@ class Form {
   void ForEachLabel(F&& f) const {
     for (const auto* entry : Sorted(labels_)) f(entry->first, entry->second);
   }
+  template <typename F>
+  void ForEachMemo(F&& f) const {
+    for (const auto* entry : Sorted(memos_)) f(entry->first, entry->second);
+  }
+  template <typename F>
+  void ForEachChoice(F&& f) const {
+    for (const auto* entry : Sorted(choices_)) f(entry->first, entry->second);
+  }
+  template <typename F>
+  void ForEachPanel(F&& f) const {
+    for (const auto* entry : Sorted(panels_)) f(entry->first, entry->second);
+  }
+  template <typename F>
+  void ForEachPageControl(F&& f) const {
+    for (const auto* entry : Sorted(pageControls_)) f(entry->first, entry->second);
+  }
 
  private:
   struct NameHash {
