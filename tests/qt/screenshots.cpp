@@ -92,6 +92,8 @@ void ShootMainWindow(Camera& camera) {
   }
 
   ShowOnly(window, screens, "GraphsScreen");
+  // The graph page inside the screen is hidden until a graph command shows it.
+  if (auto* graphPage = window.findChild<QWidget*>("GraphPanel")) graphPage->show();
   auto* graphs = window.findChild<QTabWidget*>("GraphControl");
   if (!graphs) {
     std::fprintf(stderr, "GraphControl not there yet\n");

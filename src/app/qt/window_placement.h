@@ -5,7 +5,8 @@ class QWidget;
 
 namespace wattora {
 
-// Centres the window on the screen it would appear on (the primary screen before it is shown).
+// Centres the window's client area on the screen it would appear on (the primary screen
+// before it is shown).
 void CentreOnScreen(QWidget& window);
 
 }  // namespace wattora
