@@ -77,7 +77,6 @@ class Findings {
 class MainWindowComponentsTest : public ::testing::Test {
  protected:
   MainWindowComponentsTest() {
-    TestApplication();
     window_.show();
     strict_ = StepPagesInPlace(window_);
   }
@@ -89,6 +88,7 @@ class MainWindowComponentsTest : public ::testing::Test {
     return widgets;
   }
 
+  QApplication& application_ = TestApplication();  // before any widget
   Fan window_;
   bool strict_ = false;
 };
