@@ -9,7 +9,10 @@
 namespace wattora {
 
 inline QApplication& TestApplication() {
-  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    ApplyDesktopStyle(*existing);  // another suite may have made it plain
+    return *existing;
+  }
   static int argc = 1;
   static char name[] = "wattora_qt_tests";
   static char* argv[] = {name, nullptr};
