@@ -30,10 +30,9 @@ const std::set<QString>& StackedPanels() {
   return names;
 }
 
-// Components that exist but are never shown to the user.
-const std::set<QString>& NeverShown() {
-  static const std::set<QString> names = {"HiddenCurveValues", "A147", "A148", "H1", "H2", "H3",
-                                          "Q1",                "Q2",   "Q3",   "R3"};
+// Hidden parts that the core shows at times: the curve check note and the graph page.
+const std::set<QString>& SometimesShown() {
+  static const std::set<QString> names = {"NOTE1", "NOTE2", "BEVELNOTE", "GraphPanel"};
   return names;
 }
 
@@ -78,10 +77,17 @@ std::unique_ptr<CoreWindow> OpenExample(std::string_view fileName) {
 void CopyFormInto(const MainWindowState& state, QWidget* root) {
   const Form& form = state.form;
   form.ForEachField([&](const std::string& name, const TextField& field) {
-    if (auto* edit = root->findChild<QLineEdit*>(Q(name))) edit->setText(Q(field.Text()));
+    if (auto* edit = root->findChild<QLineEdit*>(Q(name))) {
+      edit->setText(Q(field.Text()));
+      edit->setCursorPosition(0);
+      edit->setVisible(field.Visible());
+    }
   });
   form.ForEachLabel([&](const std::string& name, const Label& label) {
-    if (auto* widget = root->findChild<QLabel*>(Q(name))) widget->setText(Q(label.Caption()));
+    if (auto* widget = root->findChild<QLabel*>(Q(name))) {
+      widget->setText(Q(label.Caption()));
+      widget->setVisible(label.Visible());
+    }
   });
   std::vector<std::string_view> choices(kComparisonButtons.begin(), kComparisonButtons.end());
   choices.insert(choices.end(), kReportGraphChoices.begin(), kReportGraphChoices.end());
@@ -92,7 +98,9 @@ void CopyFormInto(const MainWindowState& state, QWidget* root) {
     const Choice& choice = form.ChoiceNamed(name);
     if (!choice.Caption().empty()) button->setText(Q(choice.Caption()));
     button->setChecked(choice.Checked());
+    button->setVisible(choice.Visible());
   }
+  if (auto* r4 = root->findChild<QWidget*>("R4")) r4->move(r4->x(), state.charts.ComparisonR4Top);
 }
 
 std::vector<QWidget*> LayoutUnits(QWidget* page) {
@@ -112,8 +120,7 @@ void ShowForLayout(QWidget* page, QWidget* unit) {
     const QString name = widget->objectName();
     if (StackedPanels().contains(name)) {
       widget->setVisible(widget == unit);
-    } else if (widget->isHidden() && !widget->accessibleDescription().isEmpty() &&
-               !NeverShown().contains(name) && !IsTabPage(widget)) {
+    } else if (SometimesShown().contains(name)) {
       widget->show();
     }
   }

@@ -49,14 +49,15 @@ std::unique_ptr<CoreWindow> NewCoreWindow();
 // The same with an example analysis of examples/ opened and its savings shown.
 std::unique_ptr<CoreWindow> OpenExample(std::string_view fileName);
 
-// Writes the texts, captions and check marks of the form into the widgets of the same names.
+// Writes the texts, captions, check marks and visibility of the form into the widgets of the
+// same names, and places R4 where the core wants it.
 void CopyFormInto(const MainWindowState& state, QWidget* root);
 
 // The parts of a page that are laid out on their own: the page itself, or for the system
 // data page each of its four panels.
 std::vector<QWidget*> LayoutUnits(QWidget* page);
-// Shows `unit` at the page size with everything in it that can become visible (hidden
-// result notes included), other units of the page hidden.
+// Shows `unit` at the page size, other units of the page hidden, with the parts that the core
+// shows only at times (the curve check note, the graph page) shown.
 void ShowForLayout(QWidget* page, QWidget* unit);
 
 }  // namespace wattora

@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <cstdlib>
 #include <string>
@@ -78,6 +80,23 @@ void ExpectTidyLayout(QWidget* page) {
   }
 }
 
+// A translation may be longer than the English text: German runs up to about a third longer.
+QString Longer(const QString& text) {
+  if (!text.contains(QRegularExpression("[A-Za-z]"))) return text;
+  return text + text.left((text.size() + 2) / 3);
+}
+
+void LengthenTexts(QWidget* page) {
+  for (QLabel* label : page->findChildren<QLabel*>()) label->setText(Longer(label->text()));
+  for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+    button->setText(Longer(button->text()));
+  }
+  for (QGroupBox* group : page->findChildren<QGroupBox*>()) group->setTitle(Longer(group->title()));
+  for (QTabWidget* tabs : page->findChildren<QTabWidget*>()) {
+    for (int i = 0; i < tabs->count(); ++i) tabs->setTabText(i, Longer(tabs->tabText(i)));
+  }
+}
+
 struct LayoutCase {
   PageInventory page;
   std::string example;
@@ -101,6 +120,19 @@ TEST_P(PageLayoutTest, FitsTheTabAreaWithoutOverlapOrCutOffText) {
   }
 }
 
+TEST_P(PageLayoutTest, LeavesRoomForLongerTranslations) {
+  auto core = OpenExample(GetParam().example);
+  std::unique_ptr<QWidget> page(GetParam().page.make());
+  CopyFormInto(core->state, page.get());
+  if (auto* note = page->findChild<QLabel*>("NOTE2")) note->setText(LongestCheckNote());
+  LengthenTexts(page.get());
+  for (QWidget* unit : LayoutUnits(page.get())) {
+    SCOPED_TRACE(Name(unit));
+    ShowForLayout(page.get(), unit);
+    ExpectTidyLayout(page.get());
+  }
+}
+
 TEST_P(PageLayoutTest, RendersToPictures) {
   const char* folder = std::getenv("WATTORA_SCREENSHOT_DIR");
   if (!folder) GTEST_SKIP() << "WATTORA_SCREENSHOT_DIR names no folder for the pictures";
@@ -108,6 +140,7 @@ TEST_P(PageLayoutTest, RendersToPictures) {
   auto core = OpenExample(GetParam().example);
   std::unique_ptr<QWidget> page(GetParam().page.make());
   CopyFormInto(core->state, page.get());
+  if (auto* note = page->findChild<QLabel*>("NOTE2")) note->setText(LongestCheckNote());
   const std::string example = GetParam().example.substr(0, GetParam().example.find('_'));
   for (QWidget* unit : LayoutUnits(page.get())) {
     ShowForLayout(page.get(), unit);
