@@ -41,10 +41,18 @@ void AddFields(Names& names, int first, int last) {
   }
 }
 
+// The hidden labels that carry the words of a fan or a pump analysis for the curve panel.
+void AddCurveWords(Names& names, const ApplicationWords& words) {
+  for (const WordLabel& word : {words.mainTitle, words.curveData, words.curve, words.series,
+                                words.point1, words.point2, words.horizontal}) {
+    names.emplace_back(word.name);
+  }
+}
+
 Names CustomerComponents() {
   Names names;
   Add(names, kCustomerFields);
-  Add(names, {"QNUM1"});
+  Add(names, {"QNUM1", "PREPFORMEMO"});
   return names;
 }
 
@@ -61,6 +69,8 @@ Names SystemDataComponents() {
   Add(names, {kAdvancedHeadingLabel, kEfficiencyHeadingLabel, kPoint1RowLabel, kPoint2RowLabel,
               kFlowColumnLabel});
   Add(names, {"HORIZ", "LOCKA144", "LOCKA149"});
+  AddCurveWords(names, kFanWords);
+  AddCurveWords(names, kPumpWords);
   Add(names, {kStep2CurveChart.chart, kAdvancedCurveChart.chart, kZoomedCurveChart.chart,
               kStep2DutyChart.chart, kDutyPanelChart.chart});
   return names;
@@ -71,6 +81,8 @@ Names ComparisonCostsComponents() {
   Add(names, kComparisonButtons);
   AddFields(names, 26, 43);
   Add(names, kCostNameFields);
+  Add(names, {"COSTMEMO", kFanWords.damperOrValve.name, kPumpWords.damperOrValve.name,
+              kInletGuideVaneWord.name});
   Add(names, {"TOTAL_INI_COST_DRIVE", "TOTAL_INI_COST_COMPARE", "TOTAL_ANU_COST_DRIVE",
               "TOTAL_ANU_COST_COMPARE"});
   return names;
@@ -85,6 +97,8 @@ Names EnergyCalculationsComponents() {
   }
   Add(names, {"SYSTEMFLOWTOTAL", "DRIVETOTALKWHR", "COMPARETOTALKWHR", kSystemNameLabel,
               "SurgeLabel", "SurgeLabel2"});
+  Add(names, {kDesignLimitsLegendLabel, kConstantVolumeNameLabel, kCyclingNameLabel,
+              kOutletDamperNameLabel, kThrottlingValveNameLabel, kInletGuideVaneNameLabel});
   return names;
 }
 
@@ -107,6 +121,9 @@ Names GraphsComponents() {
   Names names;
   Add(names, {"GraphPanel", "GraphControl", "YearsCombo", kPowerChart, kEnergyChart, kPaybackChart,
               kGraphPageDutyChart.chart, kGraphPageCurveChart.chart});
+  Add(names, {kFlowWordLabel, kTimeWordLabel, kSavingsWordLabel});
+  // The graph tab captions, which the tabs of GraphControl show.
+  Add(names, kGraphTabLabels);
   return names;
 }
 
@@ -131,20 +148,7 @@ const std::vector<PageInventory>& Pages() {
 }
 
 std::vector<std::string> ComponentsOutsideThePages() {
-  Names names = {"QNUM", std::string(kFlowWordLabel), std::string(kTimeWordLabel),
-                 std::string(kSavingsWordLabel), std::string(kInletGuideVaneWord.name)};
-  for (const ApplicationWords* words : {&kFanWords, &kPumpWords}) {
-    for (const WordLabel& word : {words->mainTitle, words->curveData, words->curve, words->series,
-                                  words->damperOrValve, words->point1, words->point2,
-                                  words->horizontal}) {
-      names.emplace_back(word.name);
-    }
-  }
-  // The graph tab captions: the tabs of GraphControl show them.
-  Add(names, kGraphTabLabels);
-  Add(names, {kDesignLimitsLegendLabel, kConstantVolumeNameLabel, kCyclingNameLabel,
-              kOutletDamperNameLabel, kThrottlingValveNameLabel, kInletGuideVaneNameLabel});
-  return names;
+  return {"MainMenuScreen", "GuideScreen", "StepsScreen", "GraphsScreen", "CalcPanel", "QNUM"};
 }
 
 }  // namespace wattora

@@ -22,8 +22,8 @@ inline void PrintTo(const PageInventory& page, std::ostream* out) { *out << page
 // Every step page and the graphs page.
 const std::vector<PageInventory>& Pages();
 
-// Components of the core's form that none of these pages holds: the project bar's QNUM and
-// the hidden labels that only carry translated words for the charts and captions.
+// Components of the core's form that the main window itself holds: its screens, the steps'
+// page control and the project bar's QNUM.
 std::vector<std::string> ComponentsOutsideThePages();
 
 }  // namespace wattora

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -32,11 +33,18 @@ QString Readable(QString caption) {
   return caption;
 }
 
-enum class Kind { Field, Label, CheckBox, RadioButton, Panel, PageControl, Chart, Combo };
+enum class Kind { Field, Memo, Label, CheckBox, RadioButton, Panel, PageControl, Chart, Combo };
+
+bool HasMemo(const Form& form, const std::string& name) {
+  bool found = false;
+  form.ForEachMemo([&](const std::string& memo, const Memo&) { found = found || memo == name; });
+  return found;
+}
 
 Kind KindOf(const MainWindowState& state, const std::string& name) {
   const Form& form = state.form;
   if (form.HasField(name)) return Kind::Field;
+  if (HasMemo(form, name)) return Kind::Memo;
   if (form.HasLabel(name)) return Kind::Label;
   if (form.HasChoice(name)) {
     return form.ChoiceNamed(name).Group().empty() ? Kind::CheckBox : Kind::RadioButton;
@@ -58,6 +66,7 @@ bool CoreVisible(const MainWindowState& state, const std::string& name) {
   if (form.HasField(name)) return form.Field(name).Visible();
   if (form.HasLabel(name)) return form.LabelNamed(name).Visible();
   if (form.HasChoice(name)) return form.ChoiceNamed(name).Visible();
+  if (HasMemo(form, name)) return form.MemoNamed(name).Visible();
   try {
     return form.PanelNamed(name).Visible();
   } catch (const std::logic_error&) {
@@ -94,6 +103,11 @@ TEST_P(StepPageTest, HoldsEachOfItsComponentsOnceInTheKindTheBinderExpects) {
         EXPECT_EQ(edit->isReadOnly(), field.ReadOnly());
         break;
       }
+      case Kind::Memo:
+        // A list the file and the report read; it stays in a hidden holder.
+        EXPECT_NE(qobject_cast<QPlainTextEdit*>(widget), nullptr);
+        EXPECT_FALSE(widget->isVisibleTo(page_.get()));
+        break;
       case Kind::Label: {
         auto* label = qobject_cast<QLabel*>(widget);
         ASSERT_NE(label, nullptr);
@@ -167,11 +181,12 @@ TEST_P(StepPageTest, ControlsCarryTheirNamesCommandsAndWhatAPersonReads) {
   for (QWidget* widget : page_->findChildren<QWidget*>()) {
     const QString name = widget->objectName();
     SCOPED_TRACE(name.toStdString());
-    const bool named = qobject_cast<QLabel*>(widget) || qobject_cast<QLineEdit*>(widget) ||
-                       qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
-                       qobject_cast<QGroupBox*>(widget) || qobject_cast<QTabWidget*>(widget);
-    const bool partOfAQtWidget = qobject_cast<QTabBar*>(widget->parentWidget());
-    if (!named || name.startsWith("qt_") || partOfAQtWidget) continue;
+    // Qt's own parts of composite widgets (tab bars, combo boxes, fields) are not ours.
+    const QWidget* parent = widget->parentWidget();
+    const bool partOfAQtWidget = qobject_cast<const QTabBar*>(parent) ||
+                                 qobject_cast<const QComboBox*>(parent) ||
+                                 qobject_cast<const QLineEdit*>(parent);
+    if (name.isEmpty() || name.startsWith("qt_") || partOfAQtWidget) continue;
     EXPECT_EQ(widget->accessibleDescription(), name);
     if (qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget)) {
       EXPECT_TRUE(widget->accessibleName().isEmpty());
@@ -254,15 +269,14 @@ TEST_F(PagesTest, EveryComponentOfTheFormHasOnePlace) {
   for (const std::string& name : ComponentsOutsideThePages()) ++places[name];
   for (const auto& [name, count] : places) EXPECT_EQ(count, 1) << name;
   const Form& form = core->state.form;
-  form.ForEachField([&](const std::string& name, const TextField&) {
-    EXPECT_TRUE(places.contains(name)) << name;
-  });
-  form.ForEachLabel([&](const std::string& name, const Label&) {
-    EXPECT_TRUE(places.contains(name)) << name;
-  });
-  core->state.charts.ForEach([&](const std::string& name, const Chart&) {
-    EXPECT_TRUE(places.contains(name)) << name;
-  });
+  auto placed = [&](const std::string& name, const auto&) { EXPECT_TRUE(places.contains(name)) << name; };
+  form.ForEachField(placed);
+  form.ForEachMemo(placed);
+  form.ForEachLabel(placed);
+  form.ForEachChoice(placed);
+  form.ForEachPanel(placed);
+  form.ForEachPageControl(placed);
+  core->state.charts.ForEach(placed);
 }
 
 TEST_F(PagesTest, ObjectNamesAreUniqueAcrossAllPages) {
