@@ -56,8 +56,8 @@ Kind KindOf(const MainWindowState& state, const std::string& name) {
     return Kind::PageControl;
   } catch (const std::logic_error&) {
   }
-  // A panel of the core's form, or one the specification names (Panel35) that the core has
-  // no use for.
+  // A panel of the core's form, or the advanced panel's inner frame Panel35, which the core
+  // has no use for.
   return Kind::Panel;
 }
 
