@@ -18,7 +18,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <functional>
-#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,54 +31,9 @@
 namespace wattora {
 namespace {
 
-// Until every step page is in place, faults inside the pages are listed, not failed.
-bool StepPagesInPlace(const QWidget& window) {
-  for (const char* page : kPageNames) {
-    const auto* widget = window.findChild<QWidget*>(QLatin1String(page));
-    if (!widget || QLatin1String(widget->metaObject()->className()) != QLatin1String("wattora::") + page) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Components the main window's own form lays out; the rest live in the step pages.
-const std::set<std::string>& ShellComponents() {
-  static const std::set<std::string> names = {"MainMenuScreen", "GuideScreen", "StepsScreen",
-                                              "GraphsScreen", "CalcPanel", "QNUM"};
-  return names;
-}
-
-class Findings {
- public:
-  Findings(bool strict, std::string what) : strict_(strict), what_(std::move(what)) {}
-  ~Findings() {
-    if (!lenient_.empty()) {
-      std::cout << "[ pending  ] " << lenient_.size() << " " << what_
-                << " inside step pages not there yet or not right yet:\n";
-      for (const std::string& line : lenient_) std::cout << "    " << line << "\n";
-    }
-  }
-  void Fault(bool inPage, const std::string& text) {
-    if (inPage && !strict_) {
-      lenient_.push_back(text);
-    } else {
-      ADD_FAILURE() << text;
-    }
-  }
-
- private:
-  bool strict_;
-  std::string what_;
-  std::vector<std::string> lenient_;
-};
-
 class MainWindowComponentsTest : public ::testing::Test {
  protected:
-  MainWindowComponentsTest() {
-    window_.show();
-    strict_ = StepPagesInPlace(window_);
-  }
+  MainWindowComponentsTest() { window_.show(); }
   std::vector<QWidget*> DesignedWidgets() {
     std::vector<QWidget*> widgets;
     for (QWidget* widget : window_.findChildren<QWidget*>()) {
@@ -90,7 +44,6 @@ class MainWindowComponentsTest : public ::testing::Test {
 
   QApplication& application_ = TestApplication();  // before any widget
   Fan window_;
-  bool strict_ = false;
 };
 
 using KindCheck = std::function<bool(const QWidget*)>;
@@ -103,16 +56,14 @@ KindCheck AnyOf() {
 TEST_F(MainWindowComponentsTest, EveryFormComponentIsOneWidgetOfItsKind) {
   ScriptedUserInterface port;
   MainWindowState state(port);
-  Findings findings(strict_, "form components");
   int checked = 0;
   auto check = [&](const std::string& name, const std::string& kind, const KindCheck& isKind) {
     ++checked;
-    const bool inPage = !ShellComponents().contains(name);
     const auto found = window_.findChildren<QWidget*>(QString::fromStdString(name));
     if (found.size() != 1) {
-      findings.Fault(inPage, name + ": " + std::to_string(found.size()) + " widgets, want one " + kind);
+      ADD_FAILURE() << (name + ": " + std::to_string(found.size()) + " widgets, want one " + kind);
     } else if (!isKind(found.front())) {
-      findings.Fault(inPage, name + ": a " + found.front()->metaObject()->className() + ", want " + kind);
+      ADD_FAILURE() << (name + ": a " + found.front()->metaObject()->className() + ", want " + kind);
     }
   };
   state.form.ForEachField([&](const std::string& name, const TextField&) {
@@ -145,28 +96,26 @@ TEST_F(MainWindowComponentsTest, EveryFormComponentIsOneWidgetOfItsKind) {
 }
 
 TEST_F(MainWindowComponentsTest, NamedWidgetsCarryTheirNameAndWhatAPersonReads) {
-  Findings findings(strict_, "accessibility faults");
   for (QWidget* widget : DesignedWidgets()) {
     const std::string name = widget->objectName().toStdString();
-    const bool inPage = EnclosingPage(*widget) != nullptr;
     if (widget->accessibleDescription() != widget->objectName()) {
-      findings.Fault(inPage, name + ": accessibleDescription \"" +
+      ADD_FAILURE() << (name + ": accessibleDescription \"" +
                                  widget->accessibleDescription().toStdString() + "\"");
     }
     if (qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget)) {
-      if (!widget->accessibleName().isEmpty()) findings.Fault(inPage, name + ": has an accessibleName");
+      if (!widget->accessibleName().isEmpty()) ADD_FAILURE() << (name + ": has an accessibleName");
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       if (!button->text().isEmpty() && button->accessibleName() != SpokenCaption(button->text())) {
-        findings.Fault(inPage, name + ": accessibleName \"" + button->accessibleName().toStdString() +
+        ADD_FAILURE() << (name + ": accessibleName \"" + button->accessibleName().toStdString() +
                                    "\" for caption \"" + button->text().toStdString() + "\"");
       }
     } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
       // A caption may head a row of fields; it is the buddy of the first, and each field's
       // name begins with it ("Design point flow", "Design point pressure").
-      if (field->accessibleName().isEmpty()) findings.Fault(inPage, name + ": no accessibleName");
+      if (field->accessibleName().isEmpty()) ADD_FAILURE() << (name + ": no accessibleName");
       for (QLabel* label : window_.findChildren<QLabel*>()) {
         if (label->buddy() == field && !field->accessibleName().startsWith(SpokenFieldCaption(label->text()))) {
-          findings.Fault(inPage, name + ": accessibleName \"" + field->accessibleName().toStdString() +
+          ADD_FAILURE() << (name + ": accessibleName \"" + field->accessibleName().toStdString() +
                                      "\", caption \"" + label->text().toStdString() + "\"");
         }
       }
@@ -193,16 +142,14 @@ bool IsKnownCommand(const QString& command) {
 }
 
 TEST_F(MainWindowComponentsTest, EveryButtonAndMenuItemRunsAKnownCommand) {
-  Findings findings(strict_, "buttons without a known command");
   for (QWidget* widget : DesignedWidgets()) {
     if (!qobject_cast<QPushButton*>(widget) && !qobject_cast<QToolButton*>(widget)) continue;
-    const bool inPage = EnclosingPage(*widget) != nullptr;
     const QString command = widget->property("command").toString();
     const std::string name = widget->objectName().toStdString();
     if (!IsKnownCommand(command)) {
-      findings.Fault(inPage, name + ": command \"" + command.toStdString() + "\"");
+      ADD_FAILURE() << (name + ": command \"" + command.toStdString() + "\"");
     } else if (command == QLatin1String("HELP") && widget->property("topic").toString().isEmpty()) {
-      findings.Fault(inPage, name + ": HELP without a topic");
+      ADD_FAILURE() << (name + ": HELP without a topic");
     }
   }
   int actions = 0;

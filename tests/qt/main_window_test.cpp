@@ -153,10 +153,13 @@ TEST_F(MainWindowTest, StepsScreenHoldsTheSixStepPagesAndTheGraphsScreenItsPage)
   for (int tab = 0; tab < 6; ++tab) {
     EXPECT_EQ(steps->tabText(tab), QLatin1String(captions[tab]));
     auto* page = steps->widget(tab)->findChild<QWidget*>(QLatin1String(kPageNames[tab]));
-    EXPECT_NE(page, nullptr) << kPageNames[tab];
+    ASSERT_NE(page, nullptr) << kPageNames[tab];
+    EXPECT_EQ(page->metaObject()->className(), QLatin1String("wattora::") + kPageNames[tab]);
   }
   EXPECT_EQ(steps->currentIndex(), 0);
-  EXPECT_NE(Find("GraphsScreen")->findChild<QWidget*>("GraphsPage"), nullptr);
+  auto* graphs = Find("GraphsScreen")->findChild<QWidget*>("GraphsPage");
+  ASSERT_NE(graphs, nullptr);
+  EXPECT_EQ(graphs->metaObject()->className(), QLatin1String("wattora::GraphsPage"));
 }
 
 TEST_F(MainWindowTest, ClientAreaIsFixedAt790By522AndCentred) {
