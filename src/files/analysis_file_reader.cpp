@@ -404,8 +404,9 @@ void ShowFileError(UserInterface& ui) {
   Ask(ui, MessageType::Warning, kFileErrorText, {Button::OK});
 }
 
-bool LoadAnalysisFileBytes(UserInterface& ui, std::string_view path, std::string& bytes) {
-  if (ReadFileBytes(PathFromUtf8(path), bytes, kMaxAnalysisFileSize)) return true;
+bool LoadAnalysisFileBytes(UserInterface& ui, std::string_view path, std::string& bytes,
+                           std::string* problem) {
+  if (ReadFileBytes(PathFromUtf8(path), bytes, kMaxAnalysisFileSize, problem)) return true;
   ShowFileError(ui);
   return false;
 }

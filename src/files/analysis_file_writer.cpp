@@ -92,7 +92,7 @@ std::string FormatAnalysisFile(const MainWindowState& state, std::string_view da
 }
 
 bool WriteAnalysisFile(MainWindowState& state, std::string_view path) {
-  if (path.empty() || !ReplaceFile(PathFromUtf8(path), FormatAnalysisFile(state, ShortDateText()))) {
+  if (path.empty() || !SaveFileBytes(PathFromUtf8(path), FormatAnalysisFile(state, ShortDateText()))) {
     ShowFileError(state.ui);
     return false;
   }

@@ -83,9 +83,8 @@ std::string ReadText(const std::string& path) {
 class CliGolden : public ::testing::TestWithParam<GoldenRun> {};
 
 TEST_P(CliGolden, JsonIsAsRecorded) {
-  const char* examples = EnvOrNull("WATTORA_EXAMPLES_DIR");
-  const char* goldenDir = EnvOrNull("WATTORA_GOLDEN_DIR");
-  if (examples == nullptr || goldenDir == nullptr) GTEST_SKIP() << "WATTORA_EXAMPLES_DIR or WATTORA_GOLDEN_DIR is not set";
+  const std::string examples = WATTORA_SOURCE_EXAMPLES_DIR;
+  const std::string goldenDir = WATTORA_GOLDEN_DIR;
   const GoldenRun& run = GetParam();
   testing::TempFolder temp;
   std::vector<std::string> args = {"wattora-cli"};
@@ -96,7 +95,7 @@ TEST_P(CliGolden, JsonIsAsRecorded) {
   const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
   EXPECT_EQ(status, run.status) << err.str();
 
-  const std::string path = std::string(goldenDir) + "/" + run.name + ".json";
+  const std::string path = goldenDir + "/" + run.name + ".json";
   if (EnvOrNull("WATTORA_UPDATE_GOLDEN") != nullptr) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << out.str();
     return;
