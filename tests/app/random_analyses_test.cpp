@@ -11,6 +11,9 @@
 #include "app/cli/calc_command.h"
 #include "app/cli/calc_json.h"
 #include "curve/check_note.h"
+#include "files/analysis_commands.h"
+#include "files/file_test_support.h"
+#include "options/memory_settings_store.h"
 #include "test_support.h"
 
 namespace wattora {
@@ -204,6 +207,49 @@ TEST(RandomAnalyses, NeverCrashAndShowOnlyWellFormedFigures) {
   }
   // The generator makes mostly valid analyses: most of them must get through.
   EXPECT_GT(completed, kAnalyses / 4);
+}
+
+
+// Values at the ends of the advanced fields' ranges, where a field that follows another
+// could be given a value outside its own range.
+void AddExtremeCurveValues(CalcRequest& request, std::mt19937& rng) {
+  static const char* const kFields[] = {"A144", "A145", "A146", "A149", "A150", "A151", "A152",
+                                        "A154", "A155", "A157", "A158", "A159"};
+  std::uniform_int_distribution<int> pick(0, std::size(kFields) - 1);
+  request.actions.push_back({true, "ADVANCED", {}});
+  for (int i = 0; i < 3; ++i) {
+    request.actions.push_back({false, kFields[pick(rng)], rng() % 2 == 0 ? "0" : "999999999999"});
+  }
+  request.actions.push_back({true, "GOBACKSTEP2", {}});
+}
+
+TEST(RandomAnalyses, WhatTheProgramSavesOpensAgainWithoutAQuestion) {
+  testing::TerminateHookGuard hook;
+  testing::TempFolder folder;
+  AnalysisGenerator generator(4242);
+  std::mt19937 rng(99);
+  int saved = 0;
+  for (int n = 0; n < 600; ++n) {
+    CalcRequest request = generator.Next();
+    if (n % 2 == 0) AddExtremeCurveValues(request, rng);
+    request.saveAs = folder / ("analysis" + std::to_string(n) + ".DMC");
+    ScriptedUserInterface ui;
+    MainWindowState state(ui);
+    std::string problem;
+    ASSERT_NE(ExecuteCalcRequest(request, state, problem), CalcOutcome::WrongRequest) << problem;
+    if (!RegularFileExists(request.saveAs)) continue;
+    ++saved;
+    testing::TestWindow reopened;
+    MemorySettingsStore store;
+    ASSERT_EQ(OpenNamedAnalysis(reopened.state, store, request.saveAs), OpenOutcome::Loaded) << "analysis " << n;
+    if (!reopened.ui.Messages().empty()) {
+      std::string actions;
+      for (const auto& [key, value] : request.options) actions += " --option " + key + "=" + value;
+      for (const CalcAction& a : request.actions) actions += a.isClick ? " --click " + a.name : " --set " + a.name + "=" + a.text;
+      FAIL() << "analysis " << n << ": " << reopened.ui.Messages().front().text << "\n" << actions;
+    }
+  }
+  EXPECT_GT(saved, 200);
 }
 
 }  // namespace
