@@ -232,16 +232,17 @@ TEST(RandomAnalyses, WhatTheProgramSavesOpensAgainWithoutAQuestion) {
   for (int n = 0; n < 600; ++n) {
     CalcRequest request = generator.Next();
     if (n % 2 == 0) AddExtremeCurveValues(request, rng);
-    request.saveAs = folder / ("analysis" + std::to_string(n) + ".DMC");
+    const std::string path = folder / ("analysis" + std::to_string(n) + ".DMC");
+    request.saveAs = path;
     ScriptedUserInterface ui;
     MainWindowState state(ui);
     std::string problem;
     ASSERT_NE(ExecuteCalcRequest(request, state, problem), CalcOutcome::WrongRequest) << problem;
-    if (!RegularFileExists(request.saveAs)) continue;
+    if (!RegularFileExists(path)) continue;
     ++saved;
     testing::TestWindow reopened;
     MemorySettingsStore store;
-    ASSERT_EQ(OpenNamedAnalysis(reopened.state, store, request.saveAs), OpenOutcome::Loaded) << "analysis " << n;
+    ASSERT_EQ(OpenNamedAnalysis(reopened.state, store, path), OpenOutcome::Loaded) << "analysis " << n;
     if (!reopened.ui.Messages().empty()) {
       std::string actions;
       for (const auto& [key, value] : request.options) actions += " --option " + key + "=" + value;
