@@ -54,11 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   reread.record.Application = state.record.Application;
   RebuildParameterTable(reread);
   if (!ReadAnalysisText(reread, written, ReadPass::Load).complete) __builtin_trap();
-  for (const std::string_view field : kCustomerFields) {
-    if (reread.form.Text(field) != state.form.Text(field)) __builtin_trap();
-  }
-  for (const std::string_view field : kCostNameFields) {
-    if (reread.form.Text(field) != state.form.Text(field)) __builtin_trap();
+  // (A line break inside a text is written as a space.)
+  const auto asWritten = [](std::string text) {
+    for (char& c : text) c = (c == '\r' || c == '\n') ? ' ' : c;
+    return text;
+  };
+  for (const auto* fields : {&kCustomerFields, &kCostNameFields}) {
+    for (const std::string_view field : *fields) {
+      if (reread.form.Text(field) != asWritten(state.form.Text(field))) __builtin_trap();
+    }
   }
   return 0;
 }
