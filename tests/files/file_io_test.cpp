@@ -8,6 +8,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -177,6 +178,53 @@ TEST(SaveFileBytes, AnotherUsersFileKeepsItsOwner) {
   EXPECT_EQ(ReadBytes(path), "updated");
   EXPECT_EQ(StatOf(path).st_uid, kNobody);
   EXPECT_EQ(StatOf(path).st_gid, kNobody);
+
+  // Made read-only by its owner, it stays as it is, although the system would let the
+  // administrator write it and the folder is the saving user's.
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_FALSE(SaveFileBytes(PathFromUtf8(path), "again"));
+  EXPECT_EQ(ReadBytes(path), "updated");
+  EXPECT_EQ(StatOf(path).st_uid, kNobody);
+}
+
+// Another user saves into a folder that everybody may write to: a file of the administrator's
+// that this user may not write stays as it is (a rename would have replaced it), and one that
+// this user may write is written in place and keeps its owner.
+TEST(SaveFileBytes, ASaveByAnotherUserRespectsTheOwnersFiles) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs to run as the administrator to act as another user";
+  TempFolder folder;
+  fs::permissions(folder.Path(), fs::perms::all, fs::perm_options::replace);
+  const std::string notMine = folder / "not-mine.DMC";
+  const std::string shared = folder / "shared.DMC";
+  const std::string readOnly = folder / "read-only.DMC";
+  WriteBytes(notMine, "owner's");
+  WriteBytes(shared, "owner's, longer than the new content");
+  WriteBytes(readOnly, "owner's");
+  ASSERT_EQ(::chmod(notMine.c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(100);
+    int result = 0;
+    if (SaveFileBytes(PathFromUtf8(notMine), "theirs")) result |= 1;
+    if (!SaveFileBytes(PathFromUtf8(shared), "theirs")) result |= 2;
+    if (SaveFileBytes(PathFromUtf8(readOnly), "theirs")) result |= 4;
+    ::_exit(result);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadBytes(notMine), "owner's");
+  EXPECT_EQ(ReadBytes(readOnly), "owner's");
+  EXPECT_EQ(ReadBytes(shared), "theirs");
+  EXPECT_EQ(StatOf(shared).st_uid, 0u);
+  EXPECT_EQ(StatOf(shared).st_mode & 07777, 0666u);
+  EXPECT_EQ(EntryCount(folder.Path()), 3u);
 }
 
 TEST(ReadFileBytes, RefusesWhatIsNoRegularFileBeforeReadingAndSaysWhy) {
