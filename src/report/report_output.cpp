@@ -135,14 +135,14 @@ bool WriteExport(MainWindowState& state, ReportSession& session, ReportModel& re
         if (!options.includePictures) return std::nullopt;
         return session.device->RenderPicture(picture);
       });
-      return ReplaceFile(PathFromUtf8(path), rtf);
+      return SaveFileBytes(PathFromUtf8(path), rtf);
     }
     case ReportKind::Xls:
     case ReportKind::Xlsx: {
       RearrangeForSpreadsheet(report);
       const CellSheet sheet = LayOutCells(report, state.units);
       if (kind == ReportKind::Xlsx) return session.device->WriteXlsx(sheet, path);
-      return ReplaceFile(PathFromUtf8(path), WriteXls(sheet));
+      return SaveFileBytes(PathFromUtf8(path), WriteXls(sheet));
     }
     case ReportKind::Preview:
     case ReportKind::Print: break;
