@@ -10,7 +10,7 @@
 #include "app/analysis_steps.h"
 #include "app/main_window.h"
 #include "options/memory_settings_store.h"
-#include "report/fill_report.h"
+#include "report/Rep2.h"
 #include "report/qt/qt_report_device.h"
 #include "report/report_design.h"
 #include "report/rtf_writer.h"

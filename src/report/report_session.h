@@ -5,7 +5,7 @@
 #include <string>
 
 #include "files/analysis_file_writer.h"
-#include "report/fill_report.h"
+#include "report/Rep2.h"
 #include "report/mail_client.h"
 #include "report/private_temp_folder.h"
 #include "report/report_device.h"

@@ -2,7 +2,7 @@ set(WATTORA_REPORT_SOURCES
   report/report_model.cpp
   report/report_design.cpp
   report/report_texts.cpp
-  report/fill_report.cpp
+  report/Rep2.cpp
   report/spreadsheet_layout.cpp
   report/compound_file.cpp
   report/xls_writer.cpp

@@ -11,7 +11,7 @@
 #include "app/analysis_commands.h"
 #include "files/file_io.h"
 #include "options/memory_settings_store.h"
-#include "report/fill_report.h"
+#include "report/Rep2.h"
 #include "report/report_design.h"
 #include "test_support.h"
 

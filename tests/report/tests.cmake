@@ -1,5 +1,5 @@
 set(WATTORA_REPORT_TESTS
-  report/fill_report_test.cpp
+  report/Rep2_test.cpp
   report/report_output_test.cpp
   report/writers_test.cpp
   report/cli_report_test.cpp

@@ -1,6 +1,6 @@
 #include "report/qt/ExportIt.h"
 
-#include "report/fill_report.h"
+#include "report/Rep2.h"
 #include "ui/messages.h"
 #include "ui_ExportIt.h"
 

@@ -15,7 +15,7 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 
-#include "report/fill_report.h"
+#include "report/Rep2.h"
 #include "report/qt/product_logo.h"
 #include "report/qt/report_preview.h"
 #include "report/qt/xlsx_writer.h"

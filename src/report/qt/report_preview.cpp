@@ -74,12 +74,18 @@ void ReportPreviewDialog::AddThumbnails() {
   thumbnails_ = new QListWidget(tabs);
   thumbnails_->setViewMode(QListView::IconMode);
   thumbnails_->setFlow(QListView::TopToBottom);
+  thumbnails_->setWrapping(false);
   thumbnails_->setMovement(QListView::Static);
   thumbnails_->setIconSize(QSize(120, 156));
   thumbnails_->setSpacing(6);
   for (int page = 0; page < report_.PageCount(); ++page) {
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(RenderReportPage(report_, page, 120, charts_))),
-                                     QString::number(page + 1), thumbnails_);
+    // The sheet's edge, so that a white page stands out from the white list.
+    QImage sheet = RenderReportPage(report_, page, 120, charts_);
+    QPainter edge(&sheet);
+    edge.setPen(Qt::gray);
+    edge.drawRect(sheet.rect().adjusted(0, 0, -1, -1));
+    edge.end();
+    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(sheet)), QString::number(page + 1), thumbnails_);
     item->setTextAlignment(Qt::AlignHCenter);
   }
   tabs->addTab(thumbnails_, FromUtf8(Message(TextTable::ReportForm, "ThumbnailsTab")));

@@ -1,4 +1,4 @@
-#include "report/fill_report.h"
+#include "report/Rep2.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 // The report filled from the main window: what each block copies, and the blocks and
 // sections that are left out.
-#include "report/fill_report.h"
+#include "report/Rep2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Filling the report from the main window: the report copies the texts of the input fields,
+// The report form: filled from the main window, it copies the texts of the input fields,
 // their captions and units, and the result labels, as they are shown.
 
 #include <string_view>
