@@ -98,7 +98,7 @@ constexpr TextRow kTitleTexts[] = {
     {"PaybackTitle", 339, 855, 0, 0, kBold | kCaption},
     {"PaybackCaption", 347, 878, 0, 0, kPlain},
     {"PaybackValue", 544, 878, 144, 0, kBlue | kRight},
-    {"Disclaimer", 19, 913, 690, 0, kWrap | kCaption, 11},
+    {"Disclaimer", 19, 913, 690, 26, kWrap | kCaption, 11},
 };
 
 // One cost list of the cost-details section: title, names, amounts, the rule, "Total:" and
@@ -148,6 +148,7 @@ ReportText MakeText(const TextRow& row) {
   text.name = std::string(row.name);
   text.box = {row.left, row.top, row.width, row.height};
   text.fontHeight = row.fontHeight;
+  text.fixedHeight = text.box.height > 0;
   if (text.box.height == 0) text.box.height = ReportText::LineSpacingFor(row.fontHeight);
   text.align = (row.style & kRight) != 0 ? TextAlign::Right : TextAlign::Left;
   text.bold = (row.style & kBold) != 0;

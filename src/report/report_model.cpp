@@ -29,6 +29,12 @@ bool ReportText::Blank() const {
 
 void ReportText::SetText(std::string_view text) { lines.assign(1, std::string(text)); }
 
+std::size_t ReportText::VisibleLines() const {
+  if (!fixedHeight) return lines.size();
+  const auto fitting = static_cast<std::size_t>(std::floor(box.height / LineSpacing() + 0.01));
+  return std::min(lines.size(), fitting);
+}
+
 double ReportText::LineSpacingFor(double fontHeight) {
   // Ascent plus descent of the report font is 1.149 em.
   return std::round(fontHeight * 1.149);

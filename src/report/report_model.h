@@ -50,11 +50,16 @@ struct ReportText {
   bool wordWrap = false;
   std::uint32_t color = kReportBlack;
   std::vector<std::string> lines;
+  // A block of a fixed height: what does not fit is cut off there rather than drawn over the
+  // blocks below. Other texts grow with their lines.
+  bool fixedHeight = false;
 
   // True when no line holds anything but spaces.
   bool Blank() const;
   // Sets the text to exactly one line.
   void SetText(std::string_view text);
+  // The lines that fit the block: all of them unless its height is fixed.
+  std::size_t VisibleLines() const;
   // The distance from one line to the next.
   double LineSpacing() const { return LineSpacingFor(fontHeight); }
   static double LineSpacingFor(double fontHeight);

@@ -77,7 +77,9 @@ void PutText(std::string& out, const ReportText& text, double sectionTop, int z)
     width = kReportPrintableWidth - left;
   }
   // One line more than the text holds: the box does not clip a line that lands a little lower.
-  const double height = std::max(text.box.height, spacing * static_cast<double>(text.lines.size() + 1));
+  const std::size_t lines = text.VisibleLines();
+  const double height =
+      text.fixedHeight ? text.box.height + spacing / 2 : std::max(text.box.height, spacing * static_cast<double>(lines + 1));
   out += ShapeStart(left, sectionTop + text.box.top, width, height, 202, z);
   out += "{\\sp{\\sn fLine}{\\sv 0}}";
   for (std::string_view inset : {"dxTextLeft", "dyTextTop", "dxTextRight", "dyTextBottom"}) {
@@ -90,7 +92,7 @@ void PutText(std::string& out, const ReportText& text, double sectionTop, int z)
   if (text.bold) out += "\\b";
   if (text.underline) out += "\\ul";
   out += "\\cf" + Number(ColourIndex(text.color)) + " ";
-  for (std::size_t i = 0; i < text.lines.size(); ++i) {
+  for (std::size_t i = 0; i < lines; ++i) {
     if (i > 0) out += "\\line ";
     out += RtfEscaped(text.lines[i]);
   }

@@ -129,7 +129,7 @@ CellSheet LayOutCells(const ReportModel& report, const UnitSettings& units) {
     if (!section->Printed()) continue;
     for (const ReportText& text : section->texts) {
       if (text.box.top >= section->printedHeight) continue;
-      for (std::size_t i = 0; i < text.lines.size(); ++i) {
+      for (std::size_t i = 0; i < text.VisibleLines(); ++i) {
         if (Trimmed(text.lines[i]).empty()) continue;
         placed.push_back({sectionTop + text.box.top + static_cast<double>(i) * text.LineSpacing(), text.box.left,
                           &text, &text.lines[i]});

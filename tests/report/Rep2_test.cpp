@@ -168,6 +168,17 @@ TEST(FillReport, EmptyBlocksLeaveTheirCaptionsEmpty) {
   EXPECT_EQ(report.Text("DateCaption").lines, Lines{"Date:"});
 }
 
+TEST(FillReport, BlocksOfAFixedHeightShowOnlyTheLinesThatFit) {
+  ReportWindow w;
+  w.ToReportStep();
+  w.state.options.PreparedBy.assign(14, "a line");
+  const ReportModel report = w.Filled();
+  EXPECT_EQ(report.Text("PreparedByLines").lines.size(), 14u);
+  EXPECT_EQ(report.Text("PreparedByLines").VisibleLines(), 10u);  // 150 high, 15 a line
+  // Blocks that grow with their lines show them all.
+  EXPECT_EQ(report.Text("SystemDataCaptions").VisibleLines(), 4u);
+}
+
 TEST(FillReport, TheCustomerBlockListsTheCustomerLinesEachWithASpace) {
   ReportWindow w;
   w.ToReportStep();

@@ -45,11 +45,15 @@ void PaintText(QPainter& painter, const ReportText& text, double sectionTop, dou
   if (text.wordWrap) {
     QStringList lines;
     for (const std::string& line : text.lines) lines << FromUtf8(line);
-    const QRectF area(text.box.left * scale, top, text.box.width * scale, kReportPrintableHeight * scale);
+    const double height = text.fixedHeight ? text.box.height : kReportPrintableHeight;
+    painter.save();
+    const QRectF area(text.box.left * scale, top, text.box.width * scale, height * scale);
+    painter.setClipRect(area);
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
+    painter.restore();
     return;
   }
-  for (std::size_t i = 0; i < text.lines.size(); ++i) {
+  for (std::size_t i = 0; i < text.VisibleLines(); ++i) {
     const double y = top + static_cast<double>(i) * spacing;
     if (text.align == TextAlign::Right) {
       painter.drawText(QRectF(0, y, text.box.Right() * scale, spacing),
