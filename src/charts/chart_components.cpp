@@ -16,6 +16,12 @@ constexpr MessageText kMessages[] = {
      "Head Set Point."},
     {TextTable::MainWindow, "IDS_24",
      "Please fill out all fields in STEP 2 to activate the advanced mode."},
+    {TextTable::MainWindow, "IDS_30",
+     "The printer you are trying to use is currently not available. Use \"Printer Setup\" to "
+     "select a different printer."},
+    {TextTable::MainWindow, "IDS_31",
+     "Your default printer is currently unavailable. Please install or select another printer "
+     "inside the Windows control panel."},
 };
 
 constexpr std::string_view kFlowPercentTitle = "Flow (%)";

@@ -55,6 +55,12 @@ bool ScriptedUserInterface::ShowProgramSetup(int page) {
   return Next(setupResults_, false);
 }
 
+bool ScriptedUserInterface::PrintChart(std::string_view chartName) {
+  const bool confirmed = Next(printResults_, true);
+  Record(confirmed ? "print " + std::string(chartName) : std::string("print dialog cancelled"));
+  return confirmed;
+}
+
 void ScriptedUserInterface::Clear() {
   answers_.clear();
   fileChoices_.clear();

@@ -29,6 +29,9 @@ class ScriptedUserInterface : public UserInterface {
     return calculatorFound_;
   }
   void OpenWebAddress(std::string_view address) override { Record("web " + std::string(address)); }
+  bool HasDefaultPrinter() override { return defaultPrinter_; }
+  // Records "print CHART"; the print dialog is confirmed unless a cancel was queued.
+  bool PrintChart(std::string_view chartName) override;
 
   void QueueAnswer(Button button) { answers_.push_back(button); }
   // The answers of the program's own dialogs; without one queued they close at once
@@ -37,8 +40,11 @@ class ScriptedUserInterface : public UserInterface {
   void QueueOverviewResult(SetupOverviewResult result) { overviewResults_.push_back(result); }
   void QueueSetupResult(bool saved) { setupResults_.push_back(saved); }
   void SetCalculatorFound(bool found) { calculatorFound_ = found; }
+  void SetDefaultPrinter(bool present) { defaultPrinter_ = present; }
+  void QueuePrintDialogResult(bool confirmed) { printResults_.push_back(confirmed); }
   // The program's own dialogs and services used, in order: "application selection",
-  // "setup overview", "program setup 0", "about", "help Step_2", "calculator", "web ...".
+  // "setup overview", "program setup 0", "about", "help Step_2", "calculator", "web ...",
+  // "print PowerChart1" (a confirmed print dialog) or "print dialog cancelled".
   const std::vector<std::string>& Requests() const { return requests_; }
   // nullopt queues a cancelled dialog.
   void QueueFileChoice(std::optional<std::string> path) { fileChoices_.push_back(std::move(path)); }
@@ -56,6 +62,8 @@ class ScriptedUserInterface : public UserInterface {
   std::deque<SetupOverviewResult> overviewResults_;
   std::deque<bool> setupResults_;
   bool calculatorFound_ = true;
+  bool defaultPrinter_ = true;
+  std::deque<bool> printResults_;
   std::vector<std::string> requests_;
 
   std::deque<Button> answers_;

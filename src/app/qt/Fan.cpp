@@ -12,6 +12,7 @@ Fan::Fan(QWidget* parent)
       ui_(this),
       state_(std::make_unique<MainWindow>(ui_)),
       mainWindowStore_(std::make_unique<QtSettingsStore>(kMainWindowSettingsKey)) {
+  ui_.SetCharts(&state_->charts, &state_->units);
   CreateMainWindow(*state_);
   summary_ = new QLabel(this);
   summary_->setAlignment(Qt::AlignCenter);

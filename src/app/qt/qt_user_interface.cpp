@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <map>
 
+#include "charts/qt/chart_printer.h"
+
 namespace wattora {
 namespace {
 
@@ -87,6 +89,15 @@ std::optional<std::string> QtUserInterface::ChooseFileToSave(const FileDialogReq
                                                     QString::fromStdString(request.filter));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
+}
+
+bool QtUserInterface::HasDefaultPrinter() { return HasUsableDefaultPrinter(); }
+
+bool QtUserInterface::PrintChart(std::string_view chartName) {
+  if (charts_ == nullptr || !charts_->Has(chartName)) return false;
+  NumberSeparators separators{".", ","};
+  if (units_ != nullptr) separators = {units_->DecimalSeparator, units_->ThousandsSeparator};
+  return PrintChartWithDialog(charts_->Named(chartName), parent_, separators);
 }
 
 }  // namespace wattora
