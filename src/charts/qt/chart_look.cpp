@@ -1,6 +1,7 @@
 #include "charts/qt/chart_look.h"
 
 #include <QBrush>
+#include <QGraphicsLayout>
 #include <QMargins>
 #include <QPen>
 
@@ -48,6 +49,8 @@ void StyleChart(QChart& chart) {
   chart.setBackgroundBrush(Qt::white);
   chart.setBackgroundPen(Qt::NoPen);
   chart.setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
+  // The chart fills its view or its area to the edge.
+  chart.layout()->setContentsMargins(0, 0, 0, 0);
   chart.setTitleFont(ChartFont(kTitlePixels, true));
   chart.setTitleBrush(Qt::black);
   chart.setLocalizeNumbers(true);
