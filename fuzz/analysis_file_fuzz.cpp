@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the analysis file reader: the check pass, the load pass in the
 // file's application and units, the input fields filled from the table, and the file
-// written again. Every question is answered with its first button, the one that goes on.
+// written again and read back. Every question is answered with its first button, the one that
+// goes on.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "app/input_fields.h"
 #include "app/main_window.h"
+#include "energy/costs.h"
 #include "files/analysis_file_reader.h"
 #include "files/analysis_file_writer.h"
 
@@ -41,10 +43,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FillFieldsFromCurrent(state, FieldGroup::All);
   StoreFieldsToTable(state);
   state.record.RebuildMemos();
-  // Whatever was loaded can be written and read again. (A customer or cost text that reads
-  // like a section header still changes the meaning of the written file, so the second read
-  // is not required to be complete.)
+  // Whatever was loaded is written as a complete file that reads back to the same texts,
+  // whatever they look like.
   const std::string written = FormatAnalysisFile(state, "1/1/2000");
-  ReadAnalysisText(state, written, ReadPass::Check);
+  GoOnUserInterface again;
+  MainWindowState reread(again);
+  CreateMainWindow(reread);
+  const FileReadResult recheck = ReadAnalysisText(reread, written, ReadPass::Check);
+  if (!recheck.complete) __builtin_trap();
+  reread.record.Application = state.record.Application;
+  RebuildParameterTable(reread);
+  if (!ReadAnalysisText(reread, written, ReadPass::Load).complete) __builtin_trap();
+  // (A line break inside a text is written as a space.)
+  const auto asWritten = [](std::string text) {
+    for (char& c : text) c = (c == '\r' || c == '\n') ? ' ' : c;
+    return text;
+  };
+  for (const auto* fields : {&kCustomerFields, &kCostNameFields}) {
+    for (const std::string_view field : *fields) {
+      if (reread.form.Text(field) != asWritten(state.form.Text(field))) __builtin_trap();
+    }
+  }
   return 0;
 }

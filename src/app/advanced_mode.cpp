@@ -34,7 +34,8 @@ void FollowChangedText(MainWindowState& state, std::string_view source, std::str
   const std::string& text = state.form.Text(source);
   if (text == last) return;
   last = text;
-  state.form.SetText(target, FormatDisplayNumber(state.units, ratio * FieldValue(state, source), decimals));
+  const double value = WithinFieldLimits(state, target, ratio * FieldValue(state, source));
+  state.form.SetText(target, FormatDisplayNumber(state.units, value, decimals));
 }
 
 void CheckHorizontal(MainWindowState& state) {

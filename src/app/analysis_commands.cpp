@@ -92,9 +92,9 @@ void ShowStepsScreen(Form& form) {
 // The check pass, then the main window in the file's application and units, the load pass
 // and the views. The bytes are read once; the load pass does not repeat the questions about
 // malformed lines that the check pass asked.
-OpenOutcome LoadAnalysis(MainWindowState& state, std::string_view path) {
+OpenOutcome LoadAnalysis(MainWindowState& state, std::string_view path, std::string* problem = nullptr) {
   std::string bytes;
-  if (!LoadAnalysisFileBytes(state.ui, path, bytes)) return OpenOutcome::Unreadable;
+  if (!LoadAnalysisFileBytes(state.ui, path, bytes, problem)) return OpenOutcome::Unreadable;
   // Between the passes the table already holds the file's values and the fields do not.
   struct ReadingFlag {
     bool& flag;
@@ -210,13 +210,14 @@ void OpenAnalysis(MainWindowState& state, SettingsStore& mainWindowStore) {
 }
 
 OpenOutcome OpenNamedAnalysis(MainWindowState& state, SettingsStore& mainWindowStore,
-                              std::string_view path) {
+                              std::string_view path, std::string* problem) {
   if (!AskToSaveFirst(state, mainWindowStore, true)) return OpenOutcome::Refused;
-  if (!RegularFileExists(path)) {
+  if (std::string why = RegularFileProblem(path); !why.empty()) {
     ShowMainWindowMessage(state, MessageType::Error, "IDS_13");
+    if (problem != nullptr) *problem = std::move(why);
     return OpenOutcome::Unreadable;
   }
-  return LoadAnalysis(state, path);
+  return LoadAnalysis(state, path, problem);
 }
 
 OpenOutcome OpenRecentAnalysis(MainWindowState& state, SettingsStore& mainWindowStore, int slot) {

@@ -28,9 +28,10 @@ enum class SaveOutcome {
 void OpenAnalysis(MainWindowState& state, SettingsStore& mainWindowStore);
 
 // Opens the file at `path` (UTF-8) after the save question; the recent list stays as it is.
-// Used by the recent items and by start-up for a file named on the command line.
+// Used by the recent items and by start-up for a file named on the command line. For an
+// unreadable file, `problem` (when given) says why.
 OpenOutcome OpenNamedAnalysis(MainWindowState& state, SettingsStore& mainWindowStore,
-                              std::string_view path);
+                              std::string_view path, std::string* problem = nullptr);
 
 // A click on HIS1 to HIS4 (slot 1 to 4).
 OpenOutcome OpenRecentAnalysis(MainWindowState& state, SettingsStore& mainWindowStore, int slot);

@@ -181,8 +181,7 @@ std::string Handle(MainWindow& window, const UserEvent& event) {
   switch (event.kind) {
     case EventKind::Edit:
       if (!form.HasField(event.name)) return "no field named " + event.name;
-      form.SetText(event.name, "");
-      TypeIntoField(window, event.name, event.text);
+      TypeIntoField(window, event.name, event.text, true);
       return {};
     case EventKind::Leave:
       if (!form.HasField(event.name)) return "no field named " + event.name;

@@ -30,11 +30,11 @@ bool Confirmed(MainWindowState& state, std::string_view key) {
 
 std::span<const MessageText> InputFieldMessages() { return kMessages; }
 
-void TypeIntoField(MainWindowState& state, std::string_view name, std::string_view text) {
+void TypeIntoField(MainWindowState& state, std::string_view name, std::string_view text, bool replace) {
   TextField& field = state.form.Field(name);
   const bool numeric = ExitRuleOf(name) != ExitRule::None;
   if (field.ReadOnly() || !field.Visible()) return;
-  std::string value = field.Text();
+  std::string value = replace ? std::string() : field.Text();
   for (std::string_view key : Utf8Characters(text)) {
     if (name == "QNUM1") state.record.Modified = true;
     const bool accepted = numeric ? FilterNumericKey(state.units, key)

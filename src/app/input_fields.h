@@ -9,8 +9,9 @@
 namespace wattora {
 
 // Types text into a field character by character as a user would: the field's key filter
-// and maximum length apply. Typing into QNUM1 sets Modified and copies it into QNUM.
-void TypeIntoField(MainWindowState& state, std::string_view field, std::string_view text);
+// and maximum length apply. Typing into QNUM1 sets Modified and copies it into QNUM. With
+// `replace` the typing starts from an empty field (the text is the field's whole new text).
+void TypeIntoField(MainWindowState& state, std::string_view field, std::string_view text, bool replace = false);
 
 // Runs the exit rule of a numeric field and what it starts afterwards.
 void CheckFieldOnExit(MainWindowState& state, std::string_view field);

@@ -25,10 +25,11 @@ void ReadEfficiencyInputs(MainWindowState& state) {
   CurveModel& model = state.curve.Model;
   const double e = FieldValue(state, "A144") / 100;
   model.DesignEfficiency = e;
-  state.form.SetText("A147", FormatDisplayNumber(state.units, e * 100, 1));
+  state.form.SetText("A147", FormatDisplayNumber(state.units, WithinFieldLimits(state, "A147", e * 100), 1));
   // 0.9 e, computed as the original did; a zero efficiency shows 0.
   const double control = e == 0 ? 0 : e * (1 - (1 - 0.8 * e / e) / 2);
-  state.form.SetText("A148", FormatDisplayNumber(state.units, control * 100, 1));
+  state.form.SetText("A148",
+                     FormatDisplayNumber(state.units, WithinFieldLimits(state, "A148", control * 100), 1));
   model.PeakEfficiency = FieldValue(state, "A145") / 100;
   model.AddEfficiency = FieldValue(state, "A146") / 100;
 }
@@ -59,7 +60,8 @@ void EfficiencyFromDesignFlow(MainWindowState& state, double k, const Units& uni
   } else {
     HideCheckNote(state.form);
   }
-  state.form.SetText("A144", FormatDisplayNumber(state.units, model.DesignEfficiency * 100, 1));
+  state.form.SetText(
+      "A144", FormatDisplayNumber(state.units, WithinFieldLimits(state, "A144", model.DesignEfficiency * 100), 1));
   ReadEfficiencyInputs(state);
 }
 
@@ -111,15 +113,12 @@ void BuildFromInputs(MainWindowState& state) {
 
   model.DesignPointPressure = model.DesignHead;
   model.Point1Flow = FieldInCalculation(state, "A152", units.flow);
-  form.SetText("A153",
-               FormatDisplayNumber(state.units,
-                                   FromCalculation(state.units, units.flow, model.DesignFlow), 2));
+  const double designFlowShown = FromCalculation(state.units, units.flow, model.DesignFlow);
+  form.SetText("A153", FormatDisplayNumber(state.units, WithinFieldLimits(state, "A153", designFlowShown), 2));
   model.Point2Flow = FieldInCalculation(state, "A154", units.flow);
   model.Point1Pressure = FieldInCalculation(state, "A155", units.pressure);
-  form.SetText(
-      "A156",
-      FormatDisplayNumber(
-          state.units, FromCalculation(state.units, units.pressure, model.DesignPointPressure), 2));
+  const double designPressureShown = FromCalculation(state.units, units.pressure, model.DesignPointPressure);
+  form.SetText("A156", FormatDisplayNumber(state.units, WithinFieldLimits(state, "A156", designPressureShown), 2));
   model.Point2Pressure = FieldInCalculation(state, "A157", units.pressure);
 
   NormalizedCurvePoints p;

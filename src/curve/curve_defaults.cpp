@@ -27,7 +27,7 @@ void AskForDefaultCurve(CurveState& curve) {
 void PlaceDefaultPointsAroundDesignFlow(MainWindowState& state) {
   Form& form = state.form;
   auto write = [&](std::string_view field, double value) {
-    form.SetText(field, RoundedDisplayText(state.units, value, 2));
+    form.SetText(field, RoundedDisplayText(state.units, WithinFieldLimits(state, field, value), 2));
   };
   const double endFlow = kPoint2FlowRatio * FieldValue(state, "A153");
   write("A154", endFlow);
@@ -52,7 +52,8 @@ bool ApplyCurveDefaults(MainWindowState& state) {
   BuildCurveModel(state);
 
   PlaceDefaultPointsAroundDesignFlow(state);
-  form.SetText("A155", RoundedDisplayText(state.units, kPoint1PressureRatio * FieldValue(state, "A120"), 2));
+  const double point1Pressure = kPoint1PressureRatio * FieldValue(state, "A120");
+  form.SetText("A155", RoundedDisplayText(state.units, WithinFieldLimits(state, "A155", point1Pressure), 2));
   return true;
 }
 

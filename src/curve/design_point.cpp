@@ -1,5 +1,7 @@
 #include "curve/design_point.h"
 
+#include <algorithm>
+
 #include "analysis/number_notation.h"
 #include "curve/curve_arithmetic.h"
 
@@ -24,10 +26,16 @@ double ShaftPowerInHP(const MainWindowState& state) {
   return state.units.PowerUnit == 1 ? power / kKilowattsPerHorsepower : power;
 }
 
+double WithinFieldLimits(const MainWindowState& state, std::string_view field, double value) {
+  const ParameterEntry* entry = state.table.At(state.form.Field(field).Binding());
+  if (entry == nullptr) return value;
+  return std::clamp<double>(value, entry->minValue, entry->maxValue);
+}
+
 void ShowDesignFlow(MainWindowState& state, double designFlow) {
   const UnitKind flow = FlowKind(state.record.Application);
-  state.form.SetText(
-      "A149", RoundedDisplayText(state.units, FromCalculation(state.units, flow, designFlow), 2));
+  const double shown = WithinFieldLimits(state, "A149", FromCalculation(state.units, flow, designFlow));
+  state.form.SetText("A149", RoundedDisplayText(state.units, shown, 2));
 }
 
 }  // namespace wattora

@@ -19,6 +19,11 @@ double PowerConstant(const MainWindowState& state);
 // A122 in HP: divided by 0.746 when the power unit is kW.
 double ShaftPowerInHP(const MainWindowState& state);
 
+// A value that a rule derived from other fields, in display units, limited to the range of
+// the field's parameter: a value outside it would be saved, and the file would then ask about
+// it when it is opened again.
+double WithinFieldLimits(const MainWindowState& state, std::string_view field, double value);
+
 // A149 shows the design flow (calculation units) in the user's flow unit, rounded to 2
 // decimals and written by FormatDisplayNumber with 2 decimals.
 void ShowDesignFlow(MainWindowState& state, double designFlow);

@@ -30,7 +30,8 @@ class Validation {
   double Value(std::string_view field) const { return FieldValue(state_, field); }
   bool Empty(std::string_view field) const { return state_.form.Field(field).Empty(); }
   void Write(std::string_view field, double value, int decimals) {
-    state_.form.SetText(field, FormatDisplayNumber(state_.units, value, decimals));
+    const double limited = WithinFieldLimits(state_, field, value);
+    state_.form.SetText(field, FormatDisplayNumber(state_.units, limited, decimals));
   }
   // Rewrites a field with its own value at 1 decimal.
   void Normalize(std::string_view field) { Write(field, Value(field), 1); }

@@ -13,55 +13,12 @@
 #include "energy/costs.h"
 #include "files/file_io.h"
 #include "files/parameter_line.h"
+#include "files/section_lines.h"
 #include "files/windows1252.h"
 #include "ui/messages.h"
 
 namespace wattora {
 namespace {
-
-enum class Section {
-  None,
-  Ignored,  // "[FILE INFO]" and "[INFO]"
-  Data,
-  Application,
-  System,
-  Curve,
-  ProjectName,
-  Cost,
-  Customer,
-  Pressure,
-  Flow,
-  Power,
-  Currency,
-  CurrencySymbol,
-  FlowLock,
-};
-
-struct SectionLine {
-  std::string_view text;
-  Section section;
-};
-
-constexpr std::array<SectionLine, 16> kSectionLines = {{
-    {"[DATA RUXS]", Section::Data},
-    {"[APPLICATION]", Section::Application},
-    {"[SYSTEM]", Section::System},
-    {"[CURVE]", Section::Curve},
-    {"[PROJECT NAME]", Section::ProjectName},
-    {"[COST INFO]", Section::Cost},
-    {"[CUSTOMER INFO]", Section::Customer},
-    {"[PRESSURE]", Section::Pressure},
-    {"[UNITS]", Section::Pressure},
-    {"[FLOW]", Section::Flow},
-    {"[POWER]", Section::Power},
-    {"[CURRENCY]", Section::Currency},
-    {"[CURRENCY-C1]", Section::CurrencySymbol},
-    {"[FLOWLOCK]", Section::FlowLock},
-    {"[FILE INFO]", Section::Ignored},
-    {"[INFO]", Section::Ignored},
-}};
-
-constexpr std::string_view kLegacyUnitsLine = "[UNITS]";
 
 constexpr std::size_t kCustomerLinesTaken = 14;
 constexpr std::size_t kCustomerSlots = 20;
@@ -79,6 +36,13 @@ std::string_view TrimSpaces(std::string_view text) {
   if (begin == std::string_view::npos) return {};
   const std::size_t end = text.find_last_not_of(' ');
   return text.substr(begin, end - begin + 1);
+}
+
+// The text of a value line: the trimmed line, or for a text written with the mark of a
+// section-like text the text exactly as written.
+std::string_view ValueText(std::string_view r, std::string_view t) {
+  const std::string_view text = TextOfLine(r);
+  return text.size() != r.size() ? text : t;
 }
 
 // The value of a line whose leading digits are its value: accepted when its first
@@ -124,38 +88,36 @@ class Reader {
  private:
   void HandleLine(std::string_view r) {
     const std::string_view t = TrimSpaces(r);
-    for (const SectionLine& s : kSectionLines) {
-      if (t == s.text) {
-        section_ = s.section;
-        if (t == kLegacyUnitsLine) legacy_ = true;
-        return;
-      }
+    if (const std::optional<FileSection> section = SectionOfLine(t)) {
+      section_ = *section;
+      if (t == kLegacyUnitsLine) legacy_ = true;
+      return;
     }
+    if (!section_) return;
     int value = 0;
-    switch (section_) {
-      case Section::None:
-      case Section::Ignored:
+    switch (*section_) {
+      case FileSection::Ignored:
         return;
-      case Section::Application:
+      case FileSection::Application:
         if (t == "FAN") result_.applicationType = kFileTypeFan;
         else if (t == "PUMP") result_.applicationType = kFileTypePump;
         else if (t == "COOLING TOWER") result_.applicationType = kFileTypeCoolingTower;
         else return;
         seen_.application = true;
         return;
-      case Section::System:
+      case FileSection::System:
         if (IndexIn(t, 1, 5, value)) {
           systemCode_ = value;
           seen_.system = true;
         }
         return;
-      case Section::Curve:
+      case FileSection::Curve:
         if (t == "HORIZONTAL" || t == "NON-HORIZONTAL") {
           horizontal_ = t == "HORIZONTAL";
           seen_.curve = true;
         }
         return;
-      case Section::Pressure: {
+      case FileSection::Pressure: {
         const int high = result_.applicationType == kFileTypeFan    ? kFanPressureUnitCount - 1
                          : result_.applicationType == kFileTypePump ? kPumpPressureUnitCount - 1
                                                              : -1;
@@ -165,7 +127,7 @@ class Reader {
         }
         return;
       }
-      case Section::Flow: {
+      case FileSection::Flow: {
         const int high = result_.applicationType == kFileTypeFan    ? kFanFlowUnitCount - 1
                          : result_.applicationType == kFileTypePump ? kPumpFlowUnitCount - 1
                                                              : -1;
@@ -175,45 +137,45 @@ class Reader {
         }
         return;
       }
-      case Section::Power:
+      case FileSection::Power:
         if (IndexIn(t, 0, 1, value)) {
           power_ = value;
           seen_.power = true;
         }
         return;
-      case Section::Currency:
+      case FileSection::Currency:
         if (IndexIn(t, 0, 3, value)) {
           currency_ = value;
           seen_.currency = true;
         }
         return;
-      case Section::CurrencySymbol:
+      case FileSection::CurrencySymbol:
         if (!t.empty()) {
-          currencySymbol_ = std::string(t.substr(0, kCurrencySymbolLength));
+          currencySymbol_ = std::string(ValueText(r, t).substr(0, kCurrencySymbolLength));
           seen_.currencySymbol = true;
         }
         return;
-      case Section::FlowLock:
+      case FileSection::FlowLock:
         if (IndexIn(t, 0, 1, value)) {
           flowLock_ = value;
           seen_.flowLock = true;
         }
         return;
-      case Section::ProjectName:
+      case FileSection::ProjectName:
         if (!t.empty()) {
-          result_.projectName = Windows1252ToUtf8(t);
+          result_.projectName = Windows1252ToUtf8(ValueText(r, t));
           seen_.projectName = true;
         }
         return;
-      case Section::Customer:
+      case FileSection::Customer:
         if (customerCount_ < kCustomerLinesTaken) {
-          customer_[customerCount_++] = std::string(r.substr(0, kCustomerLineLength));
+          customer_[customerCount_++] = std::string(TextOfLine(r).substr(0, kCustomerLineLength));
         }
         return;
-      case Section::Cost:
-        if (costCount_ < kCostLinesTaken) cost_[costCount_++] = std::string(r.substr(0, kCostLineLength));
+      case FileSection::Cost:
+        if (costCount_ < kCostLinesTaken) cost_[costCount_++] = std::string(TextOfLine(r).substr(0, kCostLineLength));
         return;
-      case Section::Data:
+      case FileSection::Data:
         HandleParameterLine(t);
         return;
     }
@@ -380,7 +342,7 @@ class Reader {
   const ReadOptions options_;
   FileReadResult result_;
 
-  Section section_ = Section::None;
+  std::optional<FileSection> section_;  // none before the first section line
   struct {
     bool application = false, system = false, curve = false, pressure = false, flow = false,
          power = false, currency = false, currencySymbol = false, flowLock = false,
@@ -408,8 +370,9 @@ void ShowFileError(UserInterface& ui) {
   Ask(ui, MessageType::Warning, kFileErrorText, {Button::OK});
 }
 
-bool LoadAnalysisFileBytes(UserInterface& ui, std::string_view path, std::string& bytes) {
-  if (ReadFileBytes(PathFromUtf8(path), bytes, kMaxAnalysisFileSize)) return true;
+bool LoadAnalysisFileBytes(UserInterface& ui, std::string_view path, std::string& bytes,
+                           std::string* problem) {
+  if (ReadFileBytes(PathFromUtf8(path), bytes, kMaxAnalysisFileSize, problem)) return true;
   ShowFileError(ui);
   return false;
 }

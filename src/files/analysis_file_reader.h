@@ -43,8 +43,10 @@ FileReadResult ReadAnalysisText(MainWindowState& state, std::string_view bytes, 
 // Reads the file at `path` (UTF-8) as `pass`; a file that cannot be read shows "FILE ERROR !".
 FileReadResult ReadAnalysisFile(MainWindowState& state, std::string_view path, ReadPass pass);
 
-// Reads the file's bytes; on failure shows "FILE ERROR !" and returns false.
-bool LoadAnalysisFileBytes(UserInterface& ui, std::string_view path, std::string& bytes);
+// Reads the file's bytes; on failure shows "FILE ERROR !" and returns false, with the reason
+// in `problem` when given. Anything but a regular file is refused before a byte is read.
+bool LoadAnalysisFileBytes(UserInterface& ui, std::string_view path, std::string& bytes,
+                           std::string* problem = nullptr);
 
 // The fixed text of every input/output failure of analysis files.
 inline constexpr std::string_view kFileErrorText = "FILE ERROR !";

@@ -5,6 +5,7 @@
 #include "files/analysis_file_reader.h"
 #include "files/file_io.h"
 #include "files/parameter_line.h"
+#include "files/section_lines.h"
 #include "files/windows1252.h"
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -22,20 +23,27 @@ constexpr std::array<std::string_view, 9> kInfoFields = {
 
 class Lines {
  public:
+  // A line of the file's own making: a section line, a parameter line.
   void Add(std::string_view line) {
-    // A line break inside a text would split it into lines of other sections.
-    for (const char c : line) text_ += (c == '\r' || c == '\n') ? ' ' : c;
+    text_ += line;
     text_ += "\r\n";
+  }
+  // A line that holds a text of the analysis.
+  void Text(std::string_view text) {
+    // A line break inside a text would split it into lines of other sections.
+    std::string line;
+    for (const char c : text) line += (c == '\r' || c == '\n') ? ' ' : c;
+    Add(TextLine(line));
   }
   void Empty() { text_ += "\r\n"; }
   // A section line, an empty line, the value (left out when empty) and an empty line.
   void Value(std::string_view section, std::string_view value) {
     Add(section);
     Empty();
-    if (!value.empty()) Add(value);
+    if (!value.empty()) Text(value);
     Empty();
   }
-  const std::string& Text() const { return text_; }
+  const std::string& Result() const { return text_; }
 
  private:
   std::string text_;
@@ -76,9 +84,9 @@ std::string FormatAnalysisFile(const MainWindowState& state, std::string_view da
   out.Value("[SYSTEM]", SystemCode(state.record.Comparison()));
   out.Value("[PROJECT NAME]", form.Text("QNUM"));
   out.Add("[CUSTOMER INFO]");
-  for (std::string_view field : kCustomerFields) out.Add(form.Text(field));
+  for (std::string_view field : kCustomerFields) out.Text(form.Text(field));
   out.Add("[COST INFO]");
-  for (const std::string& name : form.MemoNamed("COSTMEMO").Lines()) out.Add(name);
+  for (const std::string& name : form.MemoNamed("COSTMEMO").Lines()) out.Text(name);
   out.Empty();
   out.Add("[DATA RUXS]");
   out.Empty();
@@ -87,12 +95,12 @@ std::string FormatAnalysisFile(const MainWindowState& state, std::string_view da
   }
   out.Empty();
   out.Add("[INFO]");
-  for (std::string_view field : kInfoFields) out.Add(form.Text(field));
-  return Utf8ToWindows1252(out.Text());
+  for (std::string_view field : kInfoFields) out.Text(form.Text(field));
+  return Utf8ToWindows1252(out.Result());
 }
 
 bool WriteAnalysisFile(MainWindowState& state, std::string_view path) {
-  if (path.empty() || !ReplaceFile(PathFromUtf8(path), FormatAnalysisFile(state, ShortDateText()))) {
+  if (path.empty() || !SaveFileBytes(PathFromUtf8(path), FormatAnalysisFile(state, ShortDateText()))) {
     ShowFileError(state.ui);
     return false;
   }

@@ -1,7 +1,9 @@
 set(WATTORA_FILES_SOURCES
   files/windows1252.cpp
   files/file_io.cpp
+  files/file_save.cpp
   files/parameter_line.cpp
+  files/section_lines.cpp
   files/file_messages.cpp
   files/analysis_file_reader.cpp
   files/analysis_file_writer.cpp

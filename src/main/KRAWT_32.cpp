@@ -2,15 +2,18 @@
 // open at start-up; "--quit" opens the window and closes it again at once (a smoke test).
 #include <QApplication>
 #include <QTimer>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/qt/Fan.h"
+#include "app/qt/Loadscr.h"
+#include "app/qt/desktop_style.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  wattora::Fan window;
-  window.show();
+  wattora::ApplyDesktopStyle(application);
+
   std::string file;
   bool quit = false;
   for (int i = 1; i < argc; ++i) {
@@ -21,6 +24,14 @@ int main(int argc, char** argv) {
     if (!file.empty()) file += ' ';
     file += argv[i];
   }
+
+  auto splash = std::make_unique<wattora::Loadscr>();
+  splash->show();
+  QApplication::processEvents();  // painted before the main window is built
+
+  wattora::Fan window;
+  window.show();
+  splash.reset();
   if (!file.empty()) window.OpenFromCommandLine(file);
   if (quit) QTimer::singleShot(0, &window, &QWidget::close);
   return application.exec();

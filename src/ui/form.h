@@ -263,6 +263,22 @@ class Form {
   void ForEachLabel(F&& f) const {
     ForEachOfKind<Label>(ComponentKind::Label, f);
   }
+  template <typename F>
+  void ForEachMemo(F&& f) const {
+    ForEachOfKind<Memo>(ComponentKind::Memo, f);
+  }
+  template <typename F>
+  void ForEachChoice(F&& f) const {
+    ForEachOfKind<Choice>(ComponentKind::Choice, f);
+  }
+  template <typename F>
+  void ForEachPanel(F&& f) const {
+    ForEachOfKind<Panel>(ComponentKind::Panel, f);
+  }
+  template <typename F>
+  void ForEachPageControl(F&& f) const {
+    ForEachOfKind<PageControl>(ComponentKind::PageControl, f);
+  }
 
  private:
   struct Entry {

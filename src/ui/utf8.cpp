@@ -3,18 +3,37 @@
 namespace wattora {
 namespace {
 
-// Length in bytes of the character that starts at text[at].
-std::size_t CharacterSize(std::string_view text, std::size_t at) {
-  const unsigned char lead = static_cast<unsigned char>(text[at]);
-  std::size_t size = 1;
-  if (lead >= 0xF0 && lead < 0xF8) size = 4;
-  else if (lead >= 0xE0) size = lead < 0xF0 ? 3 : 1;
-  else if (lead >= 0xC0) size = 2;
-  if (at + size > text.size()) return 1;
-  for (std::size_t i = 1; i < size; ++i) {
-    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 1;
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+bool InRange(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
+
+// Length in bytes of the well-formed sequence that starts at text[at], or 0 when none does.
+// The second byte's range excludes overlong forms, surrogates and code points above U+10FFFF.
+std::size_t SequenceSize(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t size = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (InRange(lead, 0xC2, 0xDF)) size = 2;
+  else if (InRange(lead, 0xE0, 0xEF)) size = 3;
+  else if (InRange(lead, 0xF0, 0xF4)) size = 4;
+  else return 0;
+  if (lead == 0xE0) low = 0xA0;
+  else if (lead == 0xED) high = 0x9F;
+  else if (lead == 0xF0) low = 0x90;
+  else if (lead == 0xF4) high = 0x8F;
+  if (at + size > text.size() || !InRange(byte(1), low, high)) return 0;
+  for (std::size_t i = 2; i < size; ++i) {
+    if (!InRange(byte(i), 0x80, 0xBF)) return 0;
   }
   return size;
+}
+
+// Length in bytes of the character that starts at text[at]: a malformed byte is one.
+std::size_t CharacterSize(std::string_view text, std::size_t at) {
+  const std::size_t size = SequenceSize(text, at);
+  return size == 0 ? 1 : size;
 }
 
 }  // namespace
@@ -41,6 +60,22 @@ std::vector<std::string_view> Utf8Characters(std::string_view text) {
     at += size;
   }
   return characters;
+}
+
+std::string ValidUtf8(std::string_view text) {
+  std::string valid;
+  valid.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t size = SequenceSize(text, at);
+    if (size == 0) {
+      valid += kReplacementCharacter;
+      ++at;
+    } else {
+      valid.append(text, at, size);
+      at += size;
+    }
+  }
+  return valid;
 }
 
 }  // namespace wattora

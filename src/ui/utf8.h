@@ -8,11 +8,15 @@
 
 namespace wattora {
 
-// Number of characters (code points; a malformed byte counts as one).
+// Number of characters (code points; a byte that starts no well-formed sequence counts as
+// one).
 std::size_t Utf8Length(std::string_view text);
 // The first `maxCharacters` characters of the text.
 std::string_view Utf8Prefix(std::string_view text, std::size_t maxCharacters);
-// The text split into characters, each a UTF-8 sequence.
+// The text split into characters, each a UTF-8 sequence or a single malformed byte.
 std::vector<std::string_view> Utf8Characters(std::string_view text);
+// The text with every byte that starts no well-formed sequence (a stray continuation byte, a
+// truncated, overlong or surrogate sequence, a code point above U+10FFFF) replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
 
 }  // namespace wattora

@@ -6,6 +6,7 @@
 #include "app/advanced_mode.h"
 #include "charts/curve_charts.h"
 #include "charts/result_charts.h"
+#include "curve/build_curve_model.h"
 #include "session/check_note.h"
 
 namespace wattora {
@@ -131,6 +132,21 @@ TEST(CurveFieldExit, PeakFlowMovesTheAdditionalFlowToHalfOfIt) {
   w.Leave("A150", "60000");
   EXPECT_EQ(w.state.form.Text("A150"), "60,000.00");
   EXPECT_EQ(w.state.form.Text("A151"), "30,000.00");
+}
+
+// A value that follows another one stays within its own parameter's limits, so that the
+// file saved afterwards opens without a question: 0.8 x 1 % would be below A146's 1 %,
+// 0.9 x 1 % below A148's.
+TEST(CurveFieldExit, FollowingValuesStayWithinTheirLimits) {
+  AdvancedPanel w;
+  w.Leave("A145", "1");
+  EXPECT_EQ(w.state.form.Text("A146"), "1.0");
+  w.Leave("A144", "1");
+  BuildCurveModel(w.state);
+  EXPECT_EQ(w.state.form.Text("A147"), "1.0");
+  EXPECT_EQ(w.state.form.Text("A148"), "1.0");
+  w.Leave("A145", "50");
+  EXPECT_EQ(w.state.form.Text("A146"), "40.0");
 }
 
 TEST(CurveFieldExit, RebuildsTheCurveOnlyWhenTheInputsHold) {

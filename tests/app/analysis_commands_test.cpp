@@ -5,6 +5,10 @@
 
 #include <cstdlib>
 
+#if defined(__unix__)
+#include <sys/stat.h>
+#endif
+
 #include "energy/costs.h"
 #include "files/file_test_support.h"
 #include "options/recent_analyses.h"
@@ -397,6 +401,34 @@ TEST(SaveAnalysisAs, FailedWriteKeepsModifiedTheNameAndTheRecentList) {
   EXPECT_EQ(c.Keys(), std::vector<std::string>{"FILE ERROR !"});
   EXPECT_TRUE(c.state.record.Modified);
 }
+
+#if defined(__unix__)
+// What the save and open commands do with files they must not replace or read; the cases
+// themselves are those of SaveFileBytes and ReadFileBytes.
+TEST(FileCommands, ReadOnlyTargetsAndFifosGiveTheFileError) {
+  Commands c;
+  const std::string readOnly = c.folder / "kept.DMC";
+  WriteBytes(readOnly, "keep me");
+  std::filesystem::permissions(PathFromUtf8(readOnly), std::filesystem::perms::owner_read,
+                               std::filesystem::perm_options::replace);
+  c.state.record.CurrentFileName = readOnly;
+  c.state.record.Modified = true;
+  SaveAnalysis(c.state, c.store);
+  EXPECT_EQ(c.Keys(), std::vector<std::string>{"FILE ERROR !"});
+  EXPECT_EQ(ReadBytes(readOnly), "keep me");
+  EXPECT_TRUE(c.state.record.Modified);
+
+  // The open dialog's choice is checked like a named file: a FIFO is refused, not waited on.
+  c.ui.Clear();
+  c.state.record.Modified = false;
+  const std::string fifo = c.folder / "fifo.DMC";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  c.Open(fifo);
+  EXPECT_EQ(c.Keys(), std::vector<std::string>{"FILE ERROR !"});
+  EXPECT_EQ(c.state.form.Text("QNUM"), "Hall 3");
+  EXPECT_EQ(c.recent[0], "");
+}
+#endif
 
 TEST(SaveAnalysisAs, WithAGivenPath) {
   Commands c;

@@ -4,6 +4,14 @@
 
 #include <sstream>
 
+#include "files/file_test_support.h"
+#include "ui/utf8.h"
+
+#if defined(__unix__)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace wattora {
 namespace {
 
@@ -68,13 +76,60 @@ TEST(CliCalc, WrongArgumentsExitWithTwo) {
       {"calc", "--new", "fan", "--click", "R3"},
       {"calc", "--new", "fan", "--page", "6"},
       {"calc", "--new", "fan", "--page"},
-      {"calc", "/nonexistent/file.DMC"},
+      {"calc", "--new", "fan", "--save-as", ""},
+      {"calc", "--new", "fan", "--option", "LANGUAGE=2"},
   };
   for (const auto& args : cases) {
     std::string out, err;
     EXPECT_EQ(RunWith(args, out, err), 2) << args.back();
     EXPECT_FALSE(err.empty());
   }
+}
+
+// A FILE that cannot be read is no wrong argument: the run ends with status 1 and says which
+// file and why, without the usage text and without JSON.
+TEST(CliCalc, UnreadableFileSaysWhichAndWhy) {
+  testing::TempFolder folder;
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {folder / "none.DMC", "No such file or directory"},
+      {PathToUtf8(folder.Path()), "not a regular file"},
+  };
+#if defined(__unix__)
+  const std::string fifo = folder / "fifo.DMC";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  cases.emplace_back(fifo, "not a regular file");
+  ::alarm(20);  // ends the test program should the FIFO be waited on
+#endif
+  for (const auto& [path, why] : cases) {
+    std::string out, err;
+    EXPECT_EQ(RunWith({"calc", path}, out, err), 1) << path;
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "wattora-cli calc: cannot read " + path + ": " + why + "\n");
+  }
+#if defined(__unix__)
+  ::alarm(0);
+#endif
+}
+
+TEST(CliCalc, JsonIsValidUtf8WhateverBytesAreTyped) {
+  std::string out, err;
+  EXPECT_EQ(RunWith({"calc", "--option", "CRU=3", "--option", "CCT=\xE2\x82", "--new", "fan", "--set",
+                     "PREPFOR=A\xFF\xC3(\xED\xA0\x80\xC3\xA4", "--page", "1"},
+                    out, err),
+            0);
+  EXPECT_EQ(ValidUtf8(out), out);
+  EXPECT_NE(out.find("\"PREPFOR\":\"A\xEF\xBF\xBD\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xA4\""),
+            std::string::npos)
+      << out;
+}
+
+TEST(CliCalc, LanguageIsEnglishUntilTheGermanTextsExist) {
+  std::string out, err;
+  EXPECT_EQ(RunWith({"calc", "--option", "LANGUAGE=0", "--new", "fan", "--page", "1"}, out, err), 0);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(RunWith({"calc", "--option", "LANGUAGE=1", "--new", "fan"}, out, err), 2);
+  EXPECT_NE(err.find("LANGUAGE=1"), std::string::npos);
+  EXPECT_EQ(out, "");
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "app/cli/calc_command.h"
 #include "app/cli/calc_json.h"
 #include "session/check_note.h"
+#include "app/analysis_commands.h"
+#include "files/file_test_support.h"
+#include "options/memory_settings_store.h"
 #include "test_support.h"
 
 namespace wattora {
@@ -204,6 +207,50 @@ TEST(RandomAnalyses, NeverCrashAndShowOnlyWellFormedFigures) {
   }
   // The generator makes mostly valid analyses: most of them must get through.
   EXPECT_GT(completed, kAnalyses / 4);
+}
+
+
+// Values at the ends of the advanced fields' ranges, where a field that follows another
+// could be given a value outside its own range.
+void AddExtremeCurveValues(CalcRequest& request, std::mt19937& rng) {
+  static const char* const kFields[] = {"A144", "A145", "A146", "A149", "A150", "A151", "A152",
+                                        "A154", "A155", "A157", "A158", "A159"};
+  std::uniform_int_distribution<int> pick(0, std::size(kFields) - 1);
+  request.actions.push_back({CalcAction::Kind::Click, "ADVANCED", {}});
+  for (int i = 0; i < 3; ++i) {
+    request.actions.push_back({CalcAction::Kind::Set, kFields[pick(rng)], rng() % 2 == 0 ? "0" : "999999999999"});
+  }
+  request.actions.push_back({CalcAction::Kind::Click, "GOBACKSTEP2", {}});
+}
+
+TEST(RandomAnalyses, WhatTheProgramSavesOpensAgainWithoutAQuestion) {
+  testing::TerminateHookGuard hook;
+  testing::TempFolder folder;
+  AnalysisGenerator generator(4242);
+  std::mt19937 rng(99);
+  int saved = 0;
+  for (int n = 0; n < 600; ++n) {
+    CalcRequest request = generator.Next();
+    if (n % 2 == 0) AddExtremeCurveValues(request, rng);
+    const std::string path = folder / ("analysis" + std::to_string(n) + ".DMC");
+    request.saveAs = path;
+    ScriptedUserInterface ui;
+    MainWindow state(ui);
+    std::string problem;
+    ASSERT_NE(ExecuteCalcRequest(request, state, problem), CalcOutcome::WrongRequest) << problem;
+    if (!RegularFileExists(path)) continue;
+    ++saved;
+    testing::TestWindow reopened;
+    MemorySettingsStore store;
+    ASSERT_EQ(OpenNamedAnalysis(reopened.state, store, path), OpenOutcome::Loaded) << "analysis " << n;
+    if (!reopened.ui.Messages().empty()) {
+      std::string actions;
+      for (const auto& [key, value] : request.options) actions += " --option " + key + "=" + value;
+      for (const CalcAction& a : request.actions) actions += a.kind == CalcAction::Kind::Click ? " --click " + a.name : " --set " + a.name + "=" + a.text;
+      FAIL() << "analysis " << n << ": " << reopened.ui.Messages().front().text << "\n" << actions;
+    }
+  }
+  EXPECT_GT(saved, 200);
 }
 
 }  // namespace

@@ -247,8 +247,9 @@ TEST(BuildCurveModel, ZeroDesignFlowUnderTheFlowLockInAFanContinuesToo) {
   BuildCurveModel(w.state);
   EXPECT_FALSE(w.state.CalcError);
   EXPECT_EQ(w.Model().DesignFlow, 0.0001);
-  EXPECT_EQ(w.Text("A144"), "0.0");
-  EXPECT_EQ(w.Text("A148"), "0.0");
+  // The efficiency of a zero flow is 0 %, shown at the 1 % that A144 and A148 allow at least.
+  EXPECT_EQ(w.Text("A144"), "1.0");
+  EXPECT_EQ(w.Text("A148"), "1.0");
 }
 
 // ... and stops with CalcError in a pump analysis: CurveStart = start / 0.

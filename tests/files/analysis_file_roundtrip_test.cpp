@@ -74,8 +74,15 @@ class RandomAnalysis {
   int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
   // Up to `max` characters; `trimmed` texts have no space at either end (the reader
-  // removes those from values).
+  // removes those from values that do not read like a section line). Now and then the text
+  // reads like a section line.
   std::string Text(std::size_t max, bool trimmed) {
+    static const char* const kSectionLike[] = {"[DATA RUXS]", "[APPLICATION]", "  [UNITS]", "[INFO] ",
+                                               "[CUSTOMER INFO]", "[FLOW]\t", "[COST INFO]"};
+    if (const std::string_view like = kSectionLike[Int(0, std::size(kSectionLike) - 1)];
+        like.size() <= max && Int(0, 9) == 0) {
+      return std::string(like);
+    }
     const int length = Int(0, static_cast<int>(max));
     std::string text;
     for (int i = 0; i < length; ++i) {

@@ -1,6 +1,7 @@
 set(WATTORA_FILES_TESTS
   files/windows1252_test.cpp
   files/parameter_line_test.cpp
+  files/section_lines_test.cpp
   files/file_io_test.cpp
   files/settings_store_test.cpp
   files/analysis_file_writer_test.cpp

@@ -1,21 +1,174 @@
+// The main window's frame: its menus with their shortcuts and commands, its four screens
+// stacked in one place, its fixed client area in the middle of the screen.
 #include "app/qt/Fan.h"
 
 #include <gtest/gtest.h>
 
-#include "qt_test_app.h"
+#include <QAction>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <vector>
+
+#include "qt/main_window_widgets.h"
+#include "qt/qt_test_application.h"
 
 namespace wattora {
 namespace {
 
-TEST(MainWindow, OpensWithTheFirstBuildAndCloses) {
-  TestApplication();
-  Fan window;
-  window.show();
-  EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(window.State().table.ParameterCount(), 59);
-  EXPECT_TRUE(window.State().WindowCreated);
-  window.close();
-  EXPECT_FALSE(window.isVisible());
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    StyledTestApplication();
+    window_ = std::make_unique<Fan>();
+    window_->show();
+    QCoreApplication::processEvents();
+  }
+  Fan& Window() { return *window_; }
+  template <typename T = QWidget>
+  T* Find(const char* name) {
+    const auto found = window_->findChildren<T*>(QLatin1String(name));
+    return found.size() == 1 ? found.front() : nullptr;
+  }
+
+ private:
+  std::unique_ptr<Fan> window_;
+};
+
+TEST_F(MainWindowTest, OpensWithTheFirstBuildAndCloses) {
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_EQ(Window().State().table.ParameterCount(), 59);
+  EXPECT_TRUE(Window().State().WindowCreated);
+  EXPECT_EQ(Window().windowTitle(), QString::fromUtf8("KRA\u00AE Wattora"));
+  Window().close();
+  EXPECT_FALSE(Window().isVisible());
+}
+
+// One entry of a menu: an action, a submenu or a separator ("-").
+struct MenuEntry {
+  const char* name;
+  const char* text = "";
+  const char* shortcut = "";
+  const char* command = "";
+};
+
+struct MenuCase {
+  const char* menu;
+  const char* title;
+  std::vector<MenuEntry> entries;
+};
+
+const std::vector<MenuCase>& MenuBarCases() {
+  static const std::vector<MenuCase> cases = {
+      {"FileMenu", "&File",
+       {{"NewAnalysisItem", "New Analysis", "Ctrl+N", "NEWANALYSIS"},
+        {"btnOpen", "&Open Analysis", "Ctrl+O", "OPENANALYSIS"},
+        {"REOPEN1", "Reopen"},
+        {"btnSave", "&Save Analysis", "Ctrl+S", "SAVEANALYSIS"},
+        {"SaveAs", "Save Analysis as...", "Ctrl+Alt+S", "SAVEANALYSISAS"},
+        {"-"},
+        {"ProgramSetupItem", "Program Setup", "", "PROGRAMSETUP"},
+        {"-"},
+        {"ExitProgramItem", "Exit Program", "Alt+X", "EXITPROGRAM"}}},
+      {"REOPEN1", "Reopen",
+       {{"HIS1", "Analysis 1", "", "HIS1"},
+        {"HIS2", "Analysis 2", "", "HIS2"},
+        {"HIS3", "Analysis 3", "", "HIS3"},
+        {"HIS4", "Analysis 4", "", "HIS4"}}},
+      {"EnergyAnalysisMenu", "Energy &Analysis",
+       {{"FanAnalysisItem", "Fan Application Analysis", "", "NEWFAN"},
+        {"PumpAnalysisItem", "Pump Application Analysis", "", "NEWPUMP"}}},
+      {"ToolsMenu", "&Tools", {{"CalculatorItem", "Calculator", "", "CALCULATOR"}}},
+      {"HelpMenu", "&Help",
+       {{"HelpContentsItem", "Contents and Index", "F1", "HELPCONTENTS"},
+        {"-"},
+        {"WebsiteItem", "Visit our website", "", "WEBSITE"},
+        {"-"},
+        {"AboutItem", "About / Contact us", "", "ABOUT"}}},
+  };
+  return cases;
+}
+
+TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithItsShortcutAndCommand) {
+  std::vector<QString> titles;
+  for (QAction* action : Window().menuBar()->actions()) titles.push_back(action->text());
+  EXPECT_EQ(titles, (std::vector<QString>{"&File", "Energy &Analysis", "&Tools", "&Help"}));
+
+  for (const MenuCase& menuCase : MenuBarCases()) {
+    SCOPED_TRACE(menuCase.menu);
+    auto* menu = Find<QMenu>(menuCase.menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QString::fromUtf8(menuCase.title));
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(menuCase.entries.size()));
+    for (std::size_t i = 0; i < menuCase.entries.size(); ++i) {
+      const MenuEntry& entry = menuCase.entries[i];
+      QAction* action = actions[static_cast<qsizetype>(i)];
+      SCOPED_TRACE(entry.name);
+      if (QLatin1String(entry.name) == QLatin1String("-")) {
+        EXPECT_TRUE(action->isSeparator());
+        continue;
+      }
+      EXPECT_EQ(action->text(), QString::fromUtf8(entry.text));
+      if (QMenu* submenu = action->menu()) {
+        EXPECT_EQ(submenu->objectName(), QLatin1String(entry.name));
+        continue;
+      }
+      EXPECT_EQ(action->objectName(), QLatin1String(entry.name));
+      EXPECT_EQ(action->shortcut(), QKeySequence(QLatin1String(entry.shortcut)));
+      EXPECT_EQ(action->property("command").toString(), QLatin1String(entry.command));
+    }
+  }
+  EXPECT_EQ(Window().findChild<QAction*>("HelpContentsItem")->property("topic").toString(),
+            QLatin1String("HLP_CONTENTS"));
+}
+
+constexpr const char* kScreens[] = {"MainMenuScreen", "GuideScreen", "StepsScreen", "GraphsScreen"};
+
+TEST_F(MainWindowTest, ScreensShareOnePlaceAndTheMainMenuShowsFirst) {
+  for (const char* screen : kScreens) {
+    ASSERT_NE(Find(screen), nullptr) << screen;
+    EXPECT_EQ(Find(screen)->isVisible(), QLatin1String(screen) == QLatin1String("MainMenuScreen"))
+        << screen;
+  }
+  // Whichever screen is shown alone fills the whole area below the menu bar.
+  const QRect area = Window().centralWidget()->rect();
+  EXPECT_EQ(Window().centralWidget()->geometry().top(), Window().menuBar()->geometry().bottom() + 1);
+  for (const char* shown : kScreens) {
+    for (const char* screen : kScreens) Find(screen)->setVisible(screen == shown);
+    Window().centralWidget()->layout()->activate();
+    EXPECT_EQ(Find(shown)->geometry(), area) << shown;
+  }
+}
+
+TEST_F(MainWindowTest, StepsScreenHoldsTheSixStepPagesAndTheGraphsScreenItsPage) {
+  auto* steps = Find<QTabWidget>("CalcPanel");
+  ASSERT_NE(steps, nullptr);
+  const char* const captions[] = {"Customer Information", "System Data",   "Comparison and Costs",
+                                  "Energy Calculations",  "Energy Savings", "Energy Analysis Report"};
+  ASSERT_EQ(steps->count(), 6);
+  for (int tab = 0; tab < 6; ++tab) {
+    EXPECT_EQ(steps->tabText(tab), QLatin1String(captions[tab]));
+    auto* page = steps->widget(tab)->findChild<QWidget*>(QLatin1String(kPageNames[tab]));
+    ASSERT_NE(page, nullptr) << kPageNames[tab];
+    EXPECT_EQ(page->metaObject()->className(), QLatin1String("wattora::") + kPageNames[tab]);
+  }
+  EXPECT_EQ(steps->currentIndex(), 0);
+  auto* graphs = Find("GraphsScreen")->findChild<QWidget*>("GraphsPage");
+  ASSERT_NE(graphs, nullptr);
+  EXPECT_EQ(graphs->metaObject()->className(), QLatin1String("wattora::GraphsPage"));
+}
+
+TEST_F(MainWindowTest, ClientAreaIsFixedAt790By522AndCentred) {
+  EXPECT_EQ(Window().size(), QSize(790, 522));
+  EXPECT_EQ(Window().minimumSize(), QSize(790, 522));
+  EXPECT_EQ(Window().maximumSize(), QSize(790, 522));
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint offset = Window().geometry().center() - available.center();
+  EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << "," << offset.y();
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 #include "options/qt/CLOGO.h"
 #include "options/qt/qt_settings_store.h"
 #include "options/setup_settings.h"
-#include "qt_test_app.h"
+#include "qt/qt_test_application.h"
 #include "ui/scripted_user_interface.h"
 
 namespace wattora {
@@ -89,7 +89,7 @@ QString WriteText(const QString& name, const QByteArray& bytes) {
 class SetupDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TestApplication();
+    StyledTestApplication();
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "NORVANE", "KRAWT");
     settings.clear();
     settings.sync();

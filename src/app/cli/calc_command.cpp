@@ -78,6 +78,10 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
     } else if (arg == "--save-as") {
       auto value = next();
       if (!value) return std::nullopt;
+      if (value->empty()) {
+        err << "wattora-cli calc: --save-as needs a file name\n";
+        return std::nullopt;
+      }
       request.saveAs = std::string(*value);
     } else if (arg == "--page") {
       auto value = next();
@@ -117,12 +121,13 @@ CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
   if (request.file.empty()) {
     StartAnalysis(state, *request.newKind);
   } else {
-    switch (OpenNamedAnalysis(state, store, request.file)) {
+    std::string why;
+    switch (OpenNamedAnalysis(state, store, request.file, &why)) {
       case OpenOutcome::Loaded: break;
       case OpenOutcome::Refused: return CalcOutcome::EndedEarly;
       case OpenOutcome::Unreadable:
-        problem = "cannot read " + request.file;
-        return CalcOutcome::WrongRequest;
+        problem = "cannot read " + request.file + ": " + why;
+        return CalcOutcome::Unreadable;
     }
   }
   for (const CalcAction& action : request.actions) {
@@ -137,8 +142,8 @@ CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
     if (!problem.empty()) return CalcOutcome::WrongRequest;
   }
   bool saved = true;
-  if (!request.saveAs.empty()) {
-    saved = SaveAnalysisAs(state, store, request.saveAs) == SaveOutcome::Saved;
+  if (request.saveAs) {
+    saved = SaveAnalysisAs(state, store, *request.saveAs) == SaveOutcome::Saved;
   }
   TabClick(state, request.page);
   const bool completed = saved && !state.StepChangeBusy && !state.CalcError;
@@ -152,9 +157,9 @@ int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, st
   MainWindow state(ui);
   std::string problem;
   const CalcOutcome outcome = ExecuteCalcRequest(*request, state, problem);
-  if (outcome == CalcOutcome::WrongRequest) {
+  if (outcome == CalcOutcome::WrongRequest || outcome == CalcOutcome::Unreadable) {
     err << "wattora-cli calc: " << problem << "\n";
-    return 2;
+    return outcome == CalcOutcome::Unreadable ? 1 : 2;
   }
   out << CalcJson(state, ui) << '\n';
   return outcome == CalcOutcome::Completed ? 0 : 1;

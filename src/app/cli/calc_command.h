@@ -27,14 +27,15 @@ struct CalcRequest {
   std::optional<ApplicationKind> newKind;
   std::string file;
   std::vector<CalcAction> actions;  // in the order given
-  std::string saveAs;               // "Save analysis as" with this name after the actions
+  std::optional<std::string> saveAs;  // "Save analysis as" with this name after the actions
   int page = 4;
 };
 
 enum class CalcOutcome {
-  Completed,    // the step change completed and nothing failed
-  EndedEarly,   // a refusal, a failed calculation or a failed save
-  WrongRequest  // wrong arguments or an unreadable file
+  Completed,     // the step change completed and nothing failed
+  EndedEarly,    // a refusal, a failed calculation or a failed save
+  WrongRequest,  // wrong arguments
+  Unreadable,    // FILE does not exist or cannot be read
 };
 
 // Reads the arguments after "calc"; nullopt (with the reason on err) when they are wrong.
@@ -47,7 +48,8 @@ CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
                                std::string& problem);
 
 // Exit status 0 when the step change completed, 1 when it ended early or a calculation
-// failed, 2 for wrong arguments or an unreadable file.
+// failed, or when FILE cannot be read (which file and why go to `err`, and no JSON is
+// printed), 2 for wrong arguments.
 int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace wattora

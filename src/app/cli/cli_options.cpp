@@ -9,6 +9,10 @@ namespace wattora {
 namespace {
 
 inline constexpr std::size_t kCustomCurrencyLength = 4;
+// Languages whose texts the program has: English (0). German (1) is refused until its texts
+// exist, rather than accepted and shown in English.
+inline constexpr int kLanguagesWithTexts = 1;
+inline constexpr int kLanguageChoices = 2;
 
 bool ReadIndex(std::string_view value, int count, int& index) {
   auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), index);
@@ -54,7 +58,8 @@ std::string ApplyCliOption(UnitSettings& units, std::string_view key, std::strin
   }
   if (key == "LANGUAGE") {
     int language = 0;
-    if (!ReadIndex(value, 2, language)) return "option LANGUAGE expects 0 or 1";
+    if (!ReadIndex(value, kLanguageChoices, language)) return "option LANGUAGE expects 0 or 1";
+    if (language >= kLanguagesWithTexts) return "option LANGUAGE=" + std::string(value) + ": the German texts are not there yet";
     return {};
   }
   return "unknown option key " + std::string(key);

@@ -3,11 +3,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "ui/utf8.h"
+
 namespace wattora {
 
 std::string JsonQuoted(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
+  // JSON text is UTF-8: bytes of a malformed sequence become U+FFFD.
+  for (char c : ValidUtf8(text)) {
     const unsigned char u = static_cast<unsigned char>(c);
     switch (c) {
       case '"': out += "\\\""; break;

@@ -29,7 +29,7 @@ class JsonWriter {
   bool afterKey_ = false;
 };
 
-// The JSON string literal of UTF-8 text, with quotes.
+// The JSON string literal of text, with quotes; malformed UTF-8 becomes U+FFFD.
 std::string JsonQuoted(std::string_view text);
 
 }  // namespace wattora

@@ -1,42 +1,36 @@
 #include "app/qt/Fan.h"
 
-#include <QLabel>
-
+#include "app/qt/desktop_resources.h"
+#include "app/qt/window_placement.h"
 #include "app/analysis_commands.h"
 #include "options/qt/qt_settings_store.h"
+#include "ui_Fan.h"
 
 namespace wattora {
 
 Fan::Fan(QWidget* parent)
     : QMainWindow(parent),
+      form_(std::make_unique<Ui::Fan>()),
       ui_(this),
       state_(std::make_unique<MainWindow>(ui_)),
       mainWindowStore_(std::make_unique<QtSettingsStore>(kMainWindowSettingsKey)) {
+  LoadDesktopResources();
+  form_->setupUi(this);
   ui_.SetCharts(&state_->charts, &state_->units);
+  CentreOnScreen(*this);
   CreateMainWindow(*state_);
-  summary_ = new QLabel(this);
-  summary_->setAlignment(Qt::AlignCenter);
-  setCentralWidget(summary_);
-  resize(1024, 700);
-  ShowState();
+  ShowTitle();
 }
 
 Fan::~Fan() = default;
 
 void Fan::OpenFromCommandLine(const std::string& path) {
   OpenNamedAnalysis(*state_, *mainWindowStore_, path);
-  ShowState();
+  ShowTitle();
 }
 
-void Fan::ShowState() {
-  const std::string title =
-      state_->form.WindowTitle().empty() ? std::string("KRA\u00AE Wattora") : state_->form.WindowTitle();
-  setWindowTitle(QString::fromStdString(title));
-  const MainWindowState& s = *state_;
-  summary_->setText(s.record.Application == ApplicationKind::None
-                        ? QStringLiteral("Wattora")
-                        : QString::fromStdString(std::string(ApplicationText(s.record.Application)) +
-                                                 " analysis \"" + s.form.Text("QNUM") + "\""));
+void Fan::ShowTitle() {
+  if (!state_->form.WindowTitle().empty()) setWindowTitle(QString::fromStdString(state_->form.WindowTitle()));
 }
 
 }  // namespace wattora

@@ -1,8 +1,8 @@
 #pragma once
-// The main window of the desktop program. It draws the core's form state and forwards
-// widget events to core handlers.
+// The main window of the desktop program, laid out in forms/Fan.ui: the menu bar, and the
+// main menu, introduction, steps and graphs screens stacked in one place. It holds the core's
+// state of the window; the widgets carry the component names of that state.
 
-#include <QLabel>
 #include <QMainWindow>
 #include <memory>
 #include <string>
@@ -10,6 +10,10 @@
 #include "app/main_window.h"
 #include "app/qt/qt_user_interface.h"
 #include "options/settings_store.h"
+
+namespace Ui {
+class Fan;
+}
 
 namespace wattora {
 
@@ -25,12 +29,12 @@ class Fan : public QMainWindow {
   void OpenFromCommandLine(const std::string& path);
 
  private:
-  void ShowState();
+  void ShowTitle();
 
+  std::unique_ptr<Ui::Fan> form_;
   QtUserInterface ui_;
   std::unique_ptr<MainWindow> state_;
   std::unique_ptr<SettingsStore> mainWindowStore_;
-  QLabel* summary_ = nullptr;
 };
 
 }  // namespace wattora

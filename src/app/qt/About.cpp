@@ -1,0 +1,15 @@
+#include "app/qt/About.h"
+
+#include "app/qt/desktop_resources.h"
+#include "ui_About.h"
+
+namespace wattora {
+
+About::About(QWidget* parent) : QDialog(parent), form_(std::make_unique<Ui::About>()) {
+  LoadDesktopResources();
+  form_->setupUi(this);
+}
+
+About::~About() = default;
+
+}  // namespace wattora

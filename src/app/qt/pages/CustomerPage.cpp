@@ -1,0 +1,12 @@
+#include "app/qt/pages/CustomerPage.h"
+
+#include "ui_CustomerPage.h"
+
+namespace wattora {
+
+CustomerPage::CustomerPage(QWidget* parent) : QWidget(parent) {
+  Ui::CustomerPage ui;
+  ui.setupUi(this);
+}
+
+}  // namespace wattora

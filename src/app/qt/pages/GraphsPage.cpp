@@ -1,0 +1,12 @@
+#include "app/qt/pages/GraphsPage.h"
+
+#include "ui_GraphsPage.h"
+
+namespace wattora {
+
+GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
+  Ui::GraphsPage ui;
+  ui.setupUi(this);
+}
+
+}  // namespace wattora

@@ -1,0 +1,37 @@
+# The step pages of the main window and the graphs page: Designer forms compiled by
+# AUTOUIC, each with a class that only sets the form up.
+set(WATTORA_APP_QT_PAGES_SOURCES
+  app/qt/pages/AdvancedCurveEditor.cpp
+  app/qt/pages/AdvancedCurveEditor.h
+  app/qt/pages/AdvancedCurveEditor.ui
+  app/qt/pages/ComparisonCostsPage.cpp
+  app/qt/pages/ComparisonCostsPage.h
+  app/qt/pages/ComparisonCostsPage.ui
+  app/qt/pages/CustomerPage.cpp
+  app/qt/pages/CustomerPage.h
+  app/qt/pages/CustomerPage.ui
+  app/qt/pages/DutyCycleEditor.cpp
+  app/qt/pages/DutyCycleEditor.h
+  app/qt/pages/DutyCycleEditor.ui
+  app/qt/pages/EnergyCalculationsPage.cpp
+  app/qt/pages/EnergyCalculationsPage.h
+  app/qt/pages/EnergyCalculationsPage.ui
+  app/qt/pages/EnergySavingsPage.cpp
+  app/qt/pages/EnergySavingsPage.h
+  app/qt/pages/EnergySavingsPage.ui
+  app/qt/pages/GraphsPage.cpp
+  app/qt/pages/GraphsPage.h
+  app/qt/pages/GraphsPage.ui
+  app/qt/pages/ReportStepPage.cpp
+  app/qt/pages/ReportStepPage.h
+  app/qt/pages/ReportStepPage.ui
+  app/qt/pages/SystemDataPage.cpp
+  app/qt/pages/SystemDataPage.h
+  app/qt/pages/SystemDataPage.ui
+  app/qt/pages/SystemDataPanel.cpp
+  app/qt/pages/SystemDataPanel.h
+  app/qt/pages/SystemDataPanel.ui
+  app/qt/pages/ZoomedCurveView.cpp
+  app/qt/pages/ZoomedCurveView.h
+  app/qt/pages/ZoomedCurveView.ui
+)
