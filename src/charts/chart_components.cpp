@@ -137,7 +137,7 @@ void AddResultCharts(ChartSet& charts) {
 
   Chart& payback = charts.Add(std::string(kPaybackChart));
   payback.Title = kGraphTabCaptions[kPaybackTab];
-  payback.Bottom = Fixed(0, kPaybackYears, "Years");
+  payback.Bottom = Fixed(0, kPaybackYears, "Years", 1);  // whole years
   payback.Left.Title = kSavingsTitle;
   payback.Left.ValueFormat = "###,###,##0";
   payback.Legend = false;

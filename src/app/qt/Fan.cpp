@@ -19,7 +19,9 @@ Fan::Fan(QWidget* parent)
   ui_.SetCharts(&state_->charts, &state_->units);
   CentreOnScreen(*this);
   CreateMainWindow(*state_);
+  charts_ = AttachChartViews(this, state_->charts);
   ShowTitle();
+  SyncCharts();
 }
 
 Fan::~Fan() = default;
@@ -27,10 +29,16 @@ Fan::~Fan() = default;
 void Fan::OpenFromCommandLine(const std::string& path) {
   OpenNamedAnalysis(*state_, *mainWindowStore_, path);
   ShowTitle();
+  SyncCharts();
 }
 
 void Fan::ShowTitle() {
   if (!state_->form.WindowTitle().empty()) setWindowTitle(QString::fromStdString(state_->form.WindowTitle()));
+}
+
+void Fan::SyncCharts() {
+  charts_.SetNumberSeparators({state_->units.DecimalSeparator, state_->units.ThousandsSeparator});
+  charts_.SyncAll(state_->charts);
 }
 
 }  // namespace wattora

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/qt/qt_user_interface.h"
+#include "charts/qt/chart_views.h"
 #include "options/settings_store.h"
 
 namespace Ui {
@@ -27,14 +28,18 @@ class Fan : public QMainWindow {
   MainWindow& State() { return *state_; }
   // Opens an analysis named on the command line.
   void OpenFromCommandLine(const std::string& path);
+  // The chart views in the chart frames of the pages, one per chart of the form.
+  ChartViews& Charts() { return charts_; }
 
  private:
   void ShowTitle();
+  void SyncCharts();
 
   std::unique_ptr<Ui::Fan> form_;
   QtUserInterface ui_;
   std::unique_ptr<MainWindow> state_;
   std::unique_ptr<SettingsStore> mainWindowStore_;
+  ChartViews charts_;
 };
 
 }  // namespace wattora

@@ -19,11 +19,33 @@ namespace {
 // series of the chart, which stand side by side.
 constexpr double kBarShare = 0.7;
 constexpr double kDefaultBarSpacing = 10;
-// Rough room a label needs along each axis, in pixels of the chart.
-constexpr double kPixelsPerBottomStep = 70;
-constexpr double kPixelsPerLeftStep = 40;
-constexpr double kAxisAllowance = 120;  // titles, labels and legend around the plot
+// Room the chart keeps around its plot, in pixels of the chart: margins, axis labels, the
+// left axis' title, and the title, bottom axis title and legend where the chart has them.
+constexpr double kSideRoom = 80;
+constexpr double kBaseRoom = 30;
+constexpr double kTitleRoom = 24;
+constexpr double kBottomTitleRoom = 18;
+constexpr double kLegendRoom = 26;
+// Room for one step of the left axis, and for a bottom label per character and around it.
+constexpr double kPixelsPerLeftStep = 28;
+constexpr double kPixelsPerLabelCharacter = 7;
+constexpr double kLabelPadding = 20;
+constexpr double kLeastPixelsPerBottomStep = 40;
 constexpr int kMostSteps = 10;
+
+int TargetSteps(double length, double pixelsPerStep) {
+  return std::clamp(static_cast<int>(length / pixelsPerStep), 2, kMostSteps);
+}
+
+// Characters of the widest label the axis may get, roughly.
+int LabelCharacters(const ChartAxis& axis, const DataExtent& data) {
+  const double low = axis.AutomaticMinimum ? (data.empty ? 0 : data.low) : axis.Minimum;
+  const double high = axis.AutomaticMaximum ? (data.empty ? 0 : data.high) : axis.Maximum;
+  const double largest = std::max({std::abs(low), std::abs(high), 1.0});
+  const int digits = static_cast<int>(std::floor(std::log10(largest))) + 1;
+  const int decimals = std::max(FormatDecimals(axis.ValueFormat), 0);
+  return digits + (digits - 1) / 3 + (decimals > 0 ? decimals + 1 : 0) + (low < 0 ? 1 : 0);
+}
 
 double BarSpacing(const std::vector<ChartPoint>& points) {
   double spacing = 0;
@@ -54,10 +76,6 @@ QList<QPointF> LinePoints(const std::vector<ChartPoint>& points) {
   line.reserve(static_cast<qsizetype>(points.size()));
   for (const ChartPoint& p : points) line.append(QPointF(p.x, p.y));
   return line;
-}
-
-int TargetSteps(double length, double pixelsPerStep) {
-  return std::clamp(static_cast<int>((length - kAxisAllowance) / pixelsPerStep), 2, kMostSteps);
 }
 
 void ApplyScale(QValueAxis& axis, const AxisScale& scale) {
@@ -204,8 +222,15 @@ void ChartScene::ApplyTitles(const Chart& chart) {
 
 void ChartScene::ApplyAxes() {
   const QSizeF size = chart_->size();
-  bottomScale_ = ScaleAxis(bottomAxis_, xs_, TargetSteps(size.width(), kPixelsPerBottomStep));
-  leftScale_ = ScaleAxis(leftAxis_, ys_, TargetSteps(size.height(), kPixelsPerLeftStep));
+  const double plotWidth = size.width() - kSideRoom;
+  double plotHeight = size.height() - kBaseRoom;
+  if (!chart_->title().isEmpty()) plotHeight -= kTitleRoom;
+  if (!bottom_->titleText().isEmpty()) plotHeight -= kBottomTitleRoom;
+  if (chart_->legend()->isVisible()) plotHeight -= kLegendRoom;
+  const double bottomStep = std::max(kLeastPixelsPerBottomStep,
+                                     kPixelsPerLabelCharacter * LabelCharacters(bottomAxis_, xs_) + kLabelPadding);
+  bottomScale_ = ScaleAxis(bottomAxis_, xs_, TargetSteps(plotWidth, bottomStep));
+  leftScale_ = ScaleAxis(leftAxis_, ys_, TargetSteps(plotHeight, kPixelsPerLeftStep));
   ApplyScale(*bottom_, bottomScale_);
   ApplyScale(*left_, leftScale_);
 }

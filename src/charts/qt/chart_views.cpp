@@ -45,8 +45,10 @@ ChartViews AttachChartViews(QWidget* root, const ChartSet& charts) {
       layout->setContentsMargins(0, 0, 0, 0);
     }
     auto* view = new ChartView(frame);
-    view->setObjectName(QString::fromStdString(name + "View"));
-    view->setAccessibleDescription(QString::fromStdString(name));
+    // The frame carries the chart's name; the view inside it is named after it.
+    const QString viewName = QString::fromStdString(name + "View");
+    view->setObjectName(viewName);
+    view->setAccessibleDescription(viewName);
     layout->addWidget(view);
     views.Add(name, view);
   });

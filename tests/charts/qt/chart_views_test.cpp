@@ -136,7 +136,7 @@ TEST(ChartViews, AxesKeepTheirFixedLimitsIncrementsAndFormats) {
       {"PowerChart1", false, NAN, NAN, 0, "%.2f"},
       {"PowerChart2", true, 10, 105, 10, nullptr},
       {"PowerChart2", false, NAN, NAN, 0, "%.0f"},
-      {"PayBackChart1", true, 0, 5, 0, nullptr},
+      {"PayBackChart1", true, 0, 5, 1, nullptr},
       {"PayBackChart1", false, NAN, NAN, 0, "%.0f"},
       {"Chart1", true, 0, curveEnd, 0, nullptr},
       {"CurveChart", false, 0, NAN, 0, nullptr},
