@@ -13,6 +13,20 @@ ChartView::ChartView(QWidget* parent) : QChartView(new QChart, parent), scene_(c
 }
 
 void ChartView::Sync(const Chart& chart) {
+  if (!isVisible()) {
+    pending_ = &chart;
+    return;
+  }
+  Apply(chart);
+}
+
+void ChartView::showEvent(QShowEvent* event) {
+  QChartView::showEvent(event);
+  if (pending_ != nullptr) Apply(*pending_);
+}
+
+void ChartView::Apply(const Chart& chart) {
+  pending_ = nullptr;
   scene_.Sync(chart);
   const QString title = QString::fromStdString(chart.Title);
   if (accessibleName() != title) setAccessibleName(title);

@@ -15,7 +15,9 @@ class ChartView : public QChartView {
  public:
   explicit ChartView(QWidget* parent = nullptr);
 
-  // Updates only what changed since the last call (see ChartScene::Sync).
+  // Updates only what changed since the last call (see ChartScene::Sync). A hidden view waits
+  // until it is shown, so that an edit costs only the charts on the screen; the chart must
+  // live until then.
   void Sync(const Chart& chart);
   void SetNumberSeparators(const NumberSeparators& separators);
   const ChartScene& Scene() const { return scene_; }
@@ -28,9 +30,13 @@ class ChartView : public QChartView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void Apply(const Chart& chart);
+
   ChartScene scene_;
+  const Chart* pending_ = nullptr;
   bool pressed_ = false;
 };
 

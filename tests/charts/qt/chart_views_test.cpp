@@ -24,6 +24,7 @@ struct Screen {
     TestApplication();
     root = testing::ChartFrames(analysis.state.charts);
     views = AttachChartViews(root.get(), analysis.state.charts);
+    root->show();  // hidden views wait for their first show
   }
   const ChartScene& Scene(std::string_view chart) const { return views.View(chart)->Scene(); }
   const Chart& Model(std::string_view chart) const { return analysis.state.charts.Named(chart); }
@@ -236,6 +237,23 @@ TEST(ChartViews, SyncReplacesEachChangedSeriesOnceAndLeavesTheOthers) {
     ExpectSeriesAsInTheForm(screen.Scene(chart), model);
   });
   EXPECT_GE(changed, 8);  // the four charts' control and fan curves at least
+}
+
+TEST(ChartViews, HiddenViewsCatchUpWhenShown) {
+  Screen screen;
+  MainWindow& state = screen.analysis.state;
+  QWidget* frame = screen.root->findChild<QFrame*>("PowerChart1");
+  frame->hide();
+  QLineSeries* drive = screen.views.View("PowerChart1")->Scene().LineOf("PowerRequired_Drive");
+  QSignalSpy replaced(drive, &QXYSeries::pointsReplaced);
+  for (double& power : state.energy.Results.DriveResult.InputPower) power *= 2;
+  DrawDriveCharts(state);
+  screen.views.SyncAll(state.charts);
+  screen.views.SyncAll(state.charts);
+  EXPECT_EQ(replaced.count(), 0);
+  frame->show();
+  EXPECT_EQ(replaced.count(), 1);
+  ExpectSeriesAsInTheForm(screen.Scene("PowerChart1"), screen.Model("PowerChart1"));
 }
 
 TEST(ChartViews, ClicksOpenThePagesOfTheirCharts) {
