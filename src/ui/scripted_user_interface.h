@@ -40,6 +40,7 @@ class ScriptedUserInterface : public UserInterface {
   void QueueOverviewResult(SetupOverviewResult result) { overviewResults_.push_back(result); }
   void QueueSetupResult(bool saved) { setupResults_.push_back(saved); }
   void SetCalculatorFound(bool found) { calculatorFound_ = found; }
+  // No printer unless told otherwise.
   void SetDefaultPrinter(bool present) { defaultPrinter_ = present; }
   void QueuePrintDialogResult(bool confirmed) { printResults_.push_back(confirmed); }
   // The program's own dialogs and services used, in order: "application selection",
@@ -62,7 +63,7 @@ class ScriptedUserInterface : public UserInterface {
   std::deque<SetupOverviewResult> overviewResults_;
   std::deque<bool> setupResults_;
   bool calculatorFound_ = true;
-  bool defaultPrinter_ = true;
+  bool defaultPrinter_ = false;  // a program without a display has no printer
   std::deque<bool> printResults_;
   std::vector<std::string> requests_;
 

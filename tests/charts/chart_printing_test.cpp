@@ -51,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"PRINTZOOMEDCHART", 0, "Chart2", "IDS_30"}));
 
 TEST(PrintButtons, MessagesHaveTheirTexts) {
-  TestWindow w;
-  w.ui.SetDefaultPrinter(false);
+  TestWindow w;  // no printer
   Dispatch(w.state, ClickEvent("PRINTCURVECHART"));
   Dispatch(w.state, ClickEvent("PRINTGRAPH"));
   ASSERT_EQ(w.ui.Messages().size(), 2u);
@@ -66,6 +65,7 @@ TEST(PrintButtons, MessagesHaveTheirTexts) {
 
 TEST(PrintButtons, ACancelledDialogSaysNothing) {
   TestWindow w;
+  w.ui.SetDefaultPrinter(true);
   w.ui.QueuePrintDialogResult(false);
   Dispatch(w.state, ClickEvent("PRINTGRAPH"));
   EXPECT_EQ(w.ui.Requests(), std::vector<std::string>{"print dialog cancelled"});
@@ -74,6 +74,7 @@ TEST(PrintButtons, ACancelledDialogSaysNothing) {
 
 TEST(PrintButtons, ThePrintDialogDeactivatesAndActivatesTheMainWindow) {
   TestWindow w;
+  w.ui.SetDefaultPrinter(true);
   Dispatch(w.state, ComboEvent("YearsCombo", 1));
   ASSERT_EQ(w.state.form.Combo("YearsCombo").Index(), 1);
   Dispatch(w.state, ClickEvent("PRINTGRAPH"));
