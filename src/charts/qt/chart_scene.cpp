@@ -131,11 +131,15 @@ void ChartScene::Rebuild(const Chart& chart) {
     Drawn drawn;
     drawn.name = name;
     drawn.kind = chart.SeriesNamed(name).Kind();
-    drawn.line = new QLineSeries;
     if (drawn.kind == SeriesKind::Bar) {
-      // The area's own lower edge is the plot's bottom, where the bars stand.
-      drawn.shown = new QAreaSeries(drawn.line);
+      // The area's own lower edge is the plot's bottom, where the bars stand. An area does not
+      // own its edge, so the edge is its child.
+      auto* bars = new QAreaSeries;
+      drawn.line = new QLineSeries(bars);
+      bars->setUpperSeries(drawn.line);
+      drawn.shown = bars;
     } else {
+      drawn.line = new QLineSeries;
       drawn.shown = drawn.line;
     }
     chart_->addSeries(drawn.shown);
