@@ -141,6 +141,12 @@ class DesktopAnalysis : public ::testing::Test {
     item->trigger();
   }
 
+  // With WATTORA_SCREENSHOT_DIR set, keeps a picture of the window for review.
+  void Picture(const char* name) {
+    const QString dir = qEnvironmentVariable("WATTORA_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) window_->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+  }
+
   int Tab() { return window_->findChild<QTabWidget*>(QStringLiteral("CalcPanel"))->currentIndex(); }
 
   // Every label of the form against its widget: the window shows what the core holds.
@@ -196,7 +202,13 @@ TEST_F(DesktopAnalysis, FanAnalysisThroughTheStepsSavedAndOpenedAgain) {
   Click(QStringLiteral("GOBACKSTEP2"));
   ASSERT_NE(Visible<QWidget>(QStringLiteral("Step2")), nullptr);
 
-  for (int step = 2; step <= 4; ++step) Click(QStringLiteral("CONTINUE"));
+  Picture("fan_step2");
+  Click(QStringLiteral("CONTINUE"));
+  Picture("fan_step3_4");
+  Click(QStringLiteral("CONTINUE"));
+  Picture("fan_step5");
+  Click(QStringLiteral("CONTINUE"));
+  Picture("fan_step6");
   EXPECT_EQ(Tab(), 4);
 
   // The same inputs through the command line's code path give the labels the window shows.
