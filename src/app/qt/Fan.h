@@ -1,12 +1,14 @@
 #pragma once
 // The main window of the desktop program, laid out in forms/Fan.ui: the menu bar, and the
 // main menu, introduction, steps and graphs screens stacked in one place. It holds the core's
-// state of the window; the widgets carry the component names of that state.
+// state of the window; the widgets carry the component names of that state, a binder copies
+// the state into them and sends their user events into the core's event path.
 
 #include <QMainWindow>
 #include <memory>
 #include <string>
 
+#include "app/events.h"
 #include "app/main_window.h"
 #include "app/qt/qt_user_interface.h"
 #include "options/settings_store.h"
@@ -17,6 +19,8 @@ class Fan;
 
 namespace wattora {
 
+class FormBinder;
+
 class Fan : public QMainWindow {
   Q_OBJECT
 
@@ -25,16 +29,33 @@ class Fan : public QMainWindow {
   ~Fan() override;
 
   MainWindow& State() { return *state_; }
+  FormBinder& Binder() { return *binder_; }
+
+  // "Main window shown": the options, the main window's own settings, the file named on the
+  // command line (empty: none), the recent menu; the first-run question a second later.
+  void Start(const std::string& commandLineFile);
   // Opens an analysis named on the command line.
   void OpenFromCommandLine(const std::string& path);
+  // Sends one user event through the core's event path and shows its outcome. Events that
+  // arrive while a handler runs (a dialog's focus changes) are dropped.
+  void Dispatch(const UserEvent& event);
+  // Closes the window without the close questions (a smoke test of start-up).
+  void CloseWithoutQuestions();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  void ShowTitle();
+  bool RunProgramSetup(int page);
 
   std::unique_ptr<Ui::Fan> form_;
   QtUserInterface ui_;
-  std::unique_ptr<MainWindow> state_;
   std::unique_ptr<SettingsStore> mainWindowStore_;
+  std::unique_ptr<SettingsStore> setupStore_;
+  std::unique_ptr<MainWindow> state_;
+  FormBinder* binder_ = nullptr;
+  bool dispatching_ = false;
+  bool closing_ = false;
 };
 
 }  // namespace wattora
