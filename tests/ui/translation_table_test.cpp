@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "analysis/unit_settings.h"
 #include "ui/dialog_captions.h"
 #include "ui/help_file.h"
 #include "ui/messages.h"
@@ -64,6 +65,8 @@ TEST_F(LanguageTest, MessagesDialogCaptionsAndHelpFileFollowTheLanguage) {
   EXPECT_EQ(ButtonCaption(Button::No), "&Nein");
   EXPECT_EQ(MessageTitle(MessageType::Confirmation), "Bestätigen");
   EXPECT_EQ(HelpFileName(), "KRAWT32G.HLP");
+  EXPECT_EQ(UnitCaptionAt(UnitKind::Power, 0), "PS");
+  EXPECT_EQ(UnitTableText(UnitKind::Power, 0), "HP");  // what the files store
   EXPECT_EQ(ShowMessage(ui, TextTable::MainWindow, MessageType::Confirmation, "IDS_21",
                         {Button::Yes, Button::No}),
             Button::No);
@@ -74,6 +77,7 @@ TEST_F(LanguageTest, MessagesDialogCaptionsAndHelpFileFollowTheLanguage) {
   EXPECT_EQ(Message(TextTable::MainWindow, "IDS_13"), "File does not exist!");
   EXPECT_EQ(ButtonCaption(Button::No), "&No");
   EXPECT_EQ(HelpFileName(), "KRAWT32.HLP");
+  EXPECT_EQ(UnitCaptionAt(UnitKind::Power, 0), "HP");
   EXPECT_THROW(Message(TextTable::About, "IDS_13"), std::logic_error);  // keys are per table
 }
 
