@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "app/qt/apply_language.h"
 #include "app/analysis_commands.h"
 #include "app/main_window_commands.h"
 #include "app/qt/desktop_resources.h"
@@ -46,6 +47,7 @@ void Fan::Start(const std::string& commandLineFile) {
   LoadProgramOptions(*setupStore_, state_->options, state_->units);
   const bool firstRun = MainWindowShown(*state_, commandLineFile);
   binder_->Sync();
+  ApplyLanguage(this, TextTable::MainWindow);
   if (firstRun) {
     QTimer::singleShot(kFirstRunDelayMs, this, [this] {
       if (dispatching_) return;

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "app/qt/apply_language.h"
 #include "app/qt/About.h"
 #include "app/qt/AppSelect.h"
 #include "app/qt/EngUnits.h"
@@ -106,7 +107,10 @@ SetupOverviewResult QtUserInterface::ShowSetupOverview(SetupOverviewContent& con
 
 bool QtUserInterface::ShowProgramSetup(int page) {
   BeforeDialog();
-  return programSetup_ ? programSetup_(page) : false;
+  const bool saved = programSetup_ ? programSetup_(page) : false;
+  // The main window takes a newly chosen language when the setup dialog closes.
+  if (parent_) ApplyLanguage(parent_->window(), TextTable::MainWindow);
+  return saved;
 }
 
 void QtUserInterface::ShowAbout() {

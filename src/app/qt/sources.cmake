@@ -22,5 +22,6 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/qt_user_interface.cpp
   app/qt/form_binder.cpp
   app/qt/form_binder.h
+  app/qt/apply_language.cpp
   app/qt/images/wattora_images.qrc
 )
