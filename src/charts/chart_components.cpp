@@ -10,20 +10,6 @@
 namespace wattora {
 namespace {
 
-constexpr MessageText kMessages[] = {
-    {TextTable::MainWindow, "IDS_15",
-     "The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static "
-     "Head Set Point."},
-    {TextTable::MainWindow, "IDS_24",
-     "Please fill out all fields in STEP 2 to activate the advanced mode."},
-    {TextTable::MainWindow, "IDS_30",
-     "The printer you are trying to use is currently not available. Use \"Printer Setup\" to "
-     "select a different printer."},
-    {TextTable::MainWindow, "IDS_31",
-     "Your default printer is currently unavailable. Please install or select another printer "
-     "inside the Windows control panel."},
-};
-
 constexpr std::string_view kFlowPercentTitle = "Flow (%)";
 constexpr std::string_view kTimePercentTitle = "Time (%)";
 constexpr std::string_view kSavingsTitle = "Savings";
@@ -157,7 +143,5 @@ void AddChartComponents(Form& form, ChartSet& charts) {
   AddDutyCharts(charts);
   AddResultCharts(charts);
 }
-
-std::span<const MessageText> ChartMessages() { return kMessages; }
 
 }  // namespace wattora
