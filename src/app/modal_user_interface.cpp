@@ -64,6 +64,11 @@ bool ModalUserInterface::ShowProgramSetup(int page) {
   return inner_.ShowProgramSetup(page);
 }
 
+bool ModalUserInterface::PrintChart(std::string_view chartName) {
+  Scope scope(*this);
+  return inner_.PrintChart(chartName);
+}
+
 void ModalUserInterface::ShowAbout() {
   Scope scope(*this);
   inner_.ShowAbout();

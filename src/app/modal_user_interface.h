@@ -34,6 +34,8 @@ class ModalUserInterface : public UserInterface {
   void ShowHelpTopic(std::string_view topic) override { inner_.ShowHelpTopic(topic); }
   bool StartCalculator() override { return inner_.StartCalculator(); }
   void OpenWebAddress(std::string_view address) override { inner_.OpenWebAddress(address); }
+  bool HasDefaultPrinter() override { return inner_.HasDefaultPrinter(); }
+  bool PrintChart(std::string_view chartName) override;
 
  private:
   // Runs the deactivated handler when it is made and the activated one when it goes; a dialog

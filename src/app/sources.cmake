@@ -4,7 +4,6 @@ set(WATTORA_APP_SOURCES
   app/main_window_commands.cpp
   app/events.cpp
   app/navigation_components.cpp
-  app/message_catalog.cpp
   app/recalculate.cpp
   app/advanced_mode.cpp
   app/analysis_steps.cpp

@@ -49,6 +49,13 @@ std::string FieldCaption(std::string_view field) {
   return std::string(MainWindowCaption(std::string(field) + "Caption"));
 }
 
+// A cost's name as its caption reads without the colon ("Installation").
+std::string CostName(std::string_view field) {
+  std::string name = FieldCaption(field);
+  while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+  return name;
+}
+
 double DriveCost(const MainWindowState& state) {
   return state.record.Input(state.units, "A109").value_or(0);
 }
@@ -172,8 +179,7 @@ void FillSavingsBox(ReportModel& report, const MainWindowState& state, bool driv
 
 struct CostItem {
   std::string_view field;
-  std::string_view nameCaption;  // a caption of the main window, or empty
-  std::string_view nameField;    // else the field holding the name
+  std::string_view nameField;  // the field holding the name; empty: the caption of `field`
 };
 
 struct CostList {
@@ -188,36 +194,22 @@ constexpr CostList kCostLists[] = {
     {"ComparisonInitial",
      "ComparisonInitialCosts",
      "TOTAL_INI_COST_COMPARE",
-     {{{"A131", "InstallationCaption", {}},
-       {"A132", "StartupCaption", {}},
-       {"A133", "EquipmentCaption", {}},
-       {"A134", {}, "OTHER1_INI_C"},
-       {"A135", {}, "OTHER2_INI_C"}}},
+     {{{"A131", {}}, {"A132", {}}, {"A133", {}}, {"A134", "OTHER1_INI_C"}, {"A135", "OTHER2_INI_C"}}},
      5},
     {"DriveInitial",
      "DriveInitialCosts",
      "TOTAL_INI_COST_DRIVE",
-     {{{"A126", "InstallationCaption", {}},
-       {"A127", "StartupCaption", {}},
-       {"A128", "EquipmentCaption", {}},
-       {"A129", {}, "OTHER1_INI_D"},
-       {"A130", {}, "OTHER2_INI_D"}}},
+     {{{"A126", {}}, {"A127", {}}, {"A128", {}}, {"A129", "OTHER1_INI_D"}, {"A130", "OTHER2_INI_D"}}},
      5},
     {"ComparisonAnnual",
      "ComparisonAnnualCosts",
      "TOTAL_ANU_COST_COMPARE",
-     {{{"A140", "MaintenanceCaption", {}},
-       {"A141", {}, "OTHER1_ANU_C"},
-       {"A142", {}, "OTHER2_ANU_C"},
-       {"A143", {}, "OTHER3_ANU_C"}}},
+     {{{"A140", {}}, {"A141", "OTHER1_ANU_C"}, {"A142", "OTHER2_ANU_C"}, {"A143", "OTHER3_ANU_C"}}},
      4},
     {"DriveAnnual",
      "DriveAnnualCosts",
      "TOTAL_ANU_COST_DRIVE",
-     {{{"A136", "MaintenanceCaption", {}},
-       {"A137", {}, "OTHER1_ANU_D"},
-       {"A138", {}, "OTHER2_ANU_D"},
-       {"A139", {}, "OTHER3_ANU_D"}}},
+     {{{"A136", {}}, {"A137", "OTHER1_ANU_D"}, {"A138", "OTHER2_ANU_D"}, {"A139", "OTHER3_ANU_D"}}},
      4},
 };
 
@@ -229,8 +221,7 @@ bool FillCostList(ReportSection& section, const MainWindowState& state, const Co
     const CostItem& item = list.items[i];
     const std::string& text = FieldText(state, item.field);
     if (text == "0") continue;
-    const std::string name =
-        item.nameCaption.empty() ? FieldText(state, item.nameField) : std::string(MainWindowCaption(item.nameCaption));
+    const std::string name = item.nameField.empty() ? CostName(item.field) : FieldText(state, item.nameField);
     names.push_back(name + ":");
     amounts.push_back(UnitOf(state, item.field) + " " + text);
   }
@@ -244,7 +235,7 @@ bool FillCostList(ReportSection& section, const MainWindowState& state, const Co
   section.Text(prefix + "Names").lines = names;
   section.Text(prefix + "Amounts").lines = amounts;
   section.Text(prefix + "Total").SetText(LabelText(state, list.totalLabel));
-  section.Text(prefix + "TotalCaption").SetText(MainWindowCaption("CostTotalCaption"));
+  section.Text(prefix + "TotalCaption").SetText(MainWindowCaption("ComparisonInitialTotalCaption"));
   return true;
 }
 
@@ -310,8 +301,8 @@ void FillReportTop(ReportModel& report, const MainWindowState& state, std::strin
   for (const std::string& line : state.form.MemoNamed("PREPFORMEMO").Lines()) {
     if (!line.empty() && customer.size() < kCustomerLineLimit) customer.push_back(line + " ");
   }
+  // The caption "To:" stays when there is a customer.
   if (!customer.empty()) {
-    title.Text("CustomerCaption").SetText(MainWindowCaption("PREPFORMEMOCaption"));
     title.Text("CustomerLines").lines = customer;
   } else {
     title.Text("CustomerCaption").SetText("");
@@ -320,7 +311,7 @@ void FillReportTop(ReportModel& report, const MainWindowState& state, std::strin
 
   if (AnyNonEmpty(options.PreparedBy)) {
     title.Text("PreparedByLines").lines = options.PreparedBy;
-    title.Text("PreparedByCaption").SetText(MainWindowCaption("PRBYCaption"));
+    title.Text("PreparedByCaption").SetText(SetupCaption("PreparedByLabel"));
     title.Text("CompanyAddress").box.height = kAddressHeightBesidePreparedBy;
   } else {
     title.Text("PreparedByLines").SetText("");

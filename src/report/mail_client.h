@@ -53,7 +53,7 @@ class NoMailClient : public MailClient {
   MailResult Send(const MailMessage&) override { return {false, 0}; }
 };
 
-// The message-holder key naming a result code ("IDS_35" for 14).
-std::string_view MailResultKey(int code);
+// The name of a result code in the active language ("UNKNOWN RECIPIENT" for 14).
+std::string_view MailResultName(int code);
 
 }  // namespace wattora

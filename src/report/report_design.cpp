@@ -1,6 +1,6 @@
 #include "report/report_design.h"
 
-#include "ui/messages.h"
+#include "report/report_texts.h"
 
 namespace wattora {
 namespace {
@@ -15,6 +15,11 @@ enum Style : unsigned {
   kGrey = 32,
   kCaption = 64,  // the design holds a fixed caption: the report table's text of this name
 };
+
+// The rules under the columns: the same in every language.
+constexpr std::string_view kShortRule = "======";
+constexpr std::string_view kRule = "=======";
+constexpr std::string_view kLongRule = "=============";
 
 struct TextRow {
   std::string_view name;
@@ -69,9 +74,9 @@ constexpr TextRow kTitleTexts[] = {
     {"DriveEnergyUnit", 640, 409, 65, 0, kBold | kRight | kCaption},
     {"ComparisonEnergyColumn", 472, 430, 153, 0, kRight},
     {"DriveEnergyColumn", 640, 430, 65, 0, kRight},
-    {"HoursRule", 394, 596, 48, 0, kRight | kCaption},
-    {"ComparisonEnergyRule", 472, 596, 153, 0, kRight | kCaption},
-    {"DriveEnergyRule", 640, 596, 65, 0, kRight | kCaption},
+    {"HoursRule", 394, 596, 48, 0, kRight},
+    {"ComparisonEnergyRule", 472, 596, 153, 0, kRight},
+    {"DriveEnergyRule", 640, 596, 65, 0, kRight},
     {"TotalCaption", 328, 618, 0, 0, kBold | kCaption},
     {"TotalHours", 394, 618, 48, 0, kBold | kRight},
     {"ComparisonTotal", 472, 618, 153, 0, kBold | kRight},
@@ -126,7 +131,7 @@ constexpr TextRow kCostTexts[] = {
     {"IncentiveCaption", 368, 72, 0, 0, kBold},
     {"IncentiveRate", 520, 72, 166, 0, kRight},
     {"IncentiveMotor", 520, 96, 166, 0, kRight},
-    {"IncentiveRule", 520, 120, 166, 0, kRight | kCaption},
+    {"IncentiveRule", 520, 120, 166, 0, kRight},
     {"IncentiveTotal", 520, 144, 166, 0, kBold | kRight},
     {"CostFooter", 267, 917, 0, 0, kBold | kCaption},
 };
@@ -156,7 +161,7 @@ ReportText MakeText(const TextRow& row) {
   text.wordWrap = (row.style & kWrap) != 0;
   if ((row.style & kBlue) != 0) text.color = kReportBlue;
   if ((row.style & kGrey) != 0) text.color = kReportGrey;
-  if ((row.style & kCaption) != 0) text.SetText(Message(TextTable::ReportForm, row.name));
+  if ((row.style & kCaption) != 0) text.SetText(ReportCaption(row.name));
   return text;
 }
 
@@ -185,7 +190,7 @@ void AddCostList(ReportSection& section, const CostListPlace& list) {
       {total, list.amountLeft, totalTop, 102, 0, kBold | kRight},
   };
   AddTexts(section, rows);
-  section.Text(rule).SetText(Message(TextTable::ReportForm, "IncentiveRule"));
+  section.Text(rule).SetText(kLongRule);
 }
 
 }  // namespace
@@ -194,13 +199,16 @@ std::string ChartPlaceName(int place) { return "ChartPlace" + std::to_string(pla
 
 ReportModel CreateReport() {
   ReportModel report;
-  report.caption = std::string(Message(TextTable::ReportForm, "ReportCaption"));
+  report.caption = std::string(ReportCaption("ReportCaption"));
 
   ReportSection& title = report.title;
   title.name = "TitleSection";
   title.designHeight = 1033;
   title.printedHeight = 1033;
   AddTexts(title, kTitleTexts);
+  title.Text("HoursRule").SetText(kShortRule);
+  title.Text("ComparisonEnergyRule").SetText(kRule);
+  title.Text("DriveEnergyRule").SetText(kRule);
   title.frames = {
       {"DataFrame", {0, 384, 720, 561}},
       {"SystemBoxFrame", {5, 387, 241, 295}},
@@ -217,6 +225,7 @@ ReportModel CreateReport() {
   costs.designHeight = 784;
   costs.printedHeight = 723;
   AddTexts(costs, kCostTexts);
+  costs.Text("IncentiveRule").SetText(kLongRule);
   for (const CostListPlace& list : kCostLists) AddCostList(costs, list);
   costs.frames = {{"CostFrame", {0, 0, 720, 537}}};
 

@@ -30,7 +30,7 @@ constexpr ExportFormat kFormats[] = {
     {ReportKind::Pdf, "IDS_129", "IDS_130", "IDS_131", "IDS_132"},
     {ReportKind::Rtf, "IDS_147", "IDS_148", "IDS_149", "IDS_150"},
     {ReportKind::Xls, "IDS_162", "IDS_163", "IDS_164", "IDS_165"},
-    {ReportKind::Xlsx, "XLSXFilter", "XLSXTitle", "XLSXLower", "XLSXUpper"},
+    {ReportKind::Xlsx, "XLSX_FILTER", "XLSX_TITLE", "XLSX_LOWER", "XLSX_UPPER"},
 };
 
 const ExportFormat* FormatOf(ReportKind kind) {
@@ -297,7 +297,7 @@ int SendMailWithAttachment(UserInterface& ui, MailClient& mail, std::string_view
   // A general failure is reported too: the mail client may not have shown anything itself.
   if (result.code > kMailLogonFailure || result.code == kMailFailure) {
     std::string text(Holder("IDS_52"));
-    text += Holder(MailResultKey(result.code));
+    text += MailResultName(result.code);
     text += "]";
     Ask(ui, MessageType::Error, text, {Button::OK}, "IDS_52");
   }

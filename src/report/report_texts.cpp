@@ -1,184 +1,23 @@
 #include "report/report_texts.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "ui/translation_table.h"
+
 namespace wattora {
 namespace {
 
-constexpr MessageText kTexts[] = {
-    // The report's own captions, by the name of the block that shows them.
-    {TextTable::ReportForm, "ReportCaption", "KRA® Wattora"},
-    {TextTable::ReportForm, "ReportTitle", "KRA Wattora Report"},
-    {TextTable::ReportForm, "DateCaption", "Date:"},
-    {TextTable::ReportForm, "CustomerCaption", "To:"},
-    {TextTable::ReportForm, "PreparedByCaption", "Prepared By:"},
-    {TextTable::ReportForm, "ProjectCaption", "Project:"},
-    {TextTable::ReportForm, "SystemDataTitle", "System Data"},
-    {TextTable::ReportForm, "MotorDataTitle", "AC Motor Data"},
-    {TextTable::ReportForm, "DriveDataTitle", "Drive Data"},
-    {TextTable::ReportForm, "ElectricityTitle", "Electricity"},
-    {TextTable::ReportForm, "DutyCycleTitle", "Duty Cycle"},
-    {TextTable::ReportForm, "FlowTitle", "Flow (%)"},
-    {TextTable::ReportForm, "TimeShareTitle", "Time (%)"},
-    {TextTable::ReportForm, "TimeHoursTitle", "Time (hrs)"},
-    {TextTable::ReportForm, "DriveName", "AC Drive"},
-    {TextTable::ReportForm, "ComparisonEnergyUnit", "kW-hr/yr"},
-    {TextTable::ReportForm, "DriveEnergyUnit", "kW-hr/yr"},
-    {TextTable::ReportForm, "HoursRule", "======"},
-    {TextTable::ReportForm, "ComparisonEnergyRule", "======="},
-    {TextTable::ReportForm, "DriveEnergyRule", "======="},
-    {TextTable::ReportForm, "TotalCaption", "Total:"},
-    {TextTable::ReportForm, "LimitNote", "* = Design System Limit"},
-    {TextTable::ReportForm, "EnergySavingsCaption", "kW-hr/yr savings:"},
-    {TextTable::ReportForm, "CostSavingsCaption", "Annual cost savings:"},
-    {TextTable::ReportForm, "SavingsBoxTitle", "Energy Savings"},
-    {TextTable::ReportForm, "IndividualCostsTitle", "Individual System Costs"},
-    {TextTable::ReportForm, "CostComparisonTitle", "Drive System Cost Comparison"},
-    {TextTable::ReportForm, "DriveBoxTitle", "Drive System"},
-    {TextTable::ReportForm, "NetSavingsTitle", "Net Cost Savings"},
-    {TextTable::ReportForm, "PaybackTitle", "Cost Savings"},
-    {TextTable::ReportForm, "Disclaimer",
-     "Calculations are based on the data available. Norvane assumes no responsibility for the "
-     "accuracy of the supplied data or the resulting report."},
-    {TextTable::ReportForm, "CostTitle", "Initial and Annual Cost Details"},
-    {TextTable::ReportForm, "NotDefinedNote", "Not Defined"},
-    {TextTable::ReportForm, "IncentiveRule", "============="},
-    {TextTable::ReportForm, "CostFooter", "KRA® Wattora"},
-    {TextTable::ReportForm, "ChartFooter", "KRA® Wattora"},
-    {TextTable::ReportForm, "ThumbnailsTab", "Thumbnails"},
-    // The export filters' own options dialogs.
-    {TextTable::Export, "OptionsCaption", "Export Options"},
-    {TextTable::Export, "DocumentTitle", "Document title:"},
-    {TextTable::Export, "IncludePictures", "Include the logos and charts"},
-
-    // Captions of the main window that the report copies, by the name of their label.
-    {TextTable::MainWindow, "A120Caption", "Design Head:"},
-    {TextTable::MainWindow, "A121Caption", "Set Point Static Head:"},
-    {TextTable::MainWindow, "A122Caption", "Shaft Power:"},
-    {TextTable::MainWindow, "A123Caption", "Removed Pressure Drop:"},
-    {TextTable::MainWindow, "A105Caption", "Motor Power:"},
-    {TextTable::MainWindow, "A106Caption", "Motor Efficiency:"},
-    {TextTable::MainWindow, "A125Caption", "Drive Power:"},
-    {TextTable::MainWindow, "A107Caption", "Drive Efficiency:"},
-    {TextTable::MainWindow, "A109Caption", "Drive Cost:"},
-    {TextTable::MainWindow, "A104Caption", "Cost per kWh:"},
-    {TextTable::MainWindow, "A108Caption", "Utility Incentive:"},
-    {TextTable::MainWindow, "PREPFORMEMOCaption", "To:"},
-    {TextTable::MainWindow, "PRBYCaption", "Prepared by:"},
-    {TextTable::MainWindow, "InstallationCaption", "Installation"},
-    {TextTable::MainWindow, "StartupCaption", "Startup"},
-    {TextTable::MainWindow, "EquipmentCaption", "Equipment"},
-    {TextTable::MainWindow, "MaintenanceCaption", "Maintenance"},
-    {TextTable::MainWindow, "ComparisonInitialCosts", "Initial Cost, Comparison System"},
-    {TextTable::MainWindow, "DriveInitialCosts", "Initial Costs, Drive System"},
-    {TextTable::MainWindow, "ComparisonAnnualCosts", "Annual Costs, Comparison System"},
-    {TextTable::MainWindow, "DriveAnnualCosts", "Annual Costs, Drive System"},
-    {TextTable::MainWindow, "CostTotalCaption", "Total:"},
-    {TextTable::MainWindow, "ComparisonInitialCostCaption", "Initial Cost:"},
-    {TextTable::MainWindow, "ComparisonEnergyCostCaption", "Annual Energy Cost:"},
-    {TextTable::MainWindow, "ComparisonOtherCostCaption", "Other Annual Cost:"},
-    {TextTable::MainWindow, "DriveCostCaption", "Drive Cost:"},
-    {TextTable::MainWindow, "DriveInitialCostCaption", "Initial Cost:"},
-    {TextTable::MainWindow, "DriveEnergyCostCaption", "Annual Energy Cost:"},
-    {TextTable::MainWindow, "DriveOtherCostCaption", "Other Annual Cost:"},
-    {TextTable::MainWindow, "InitialCostSavingsCaption", "Drive System Inc. Initial Cost:"},
-    {TextTable::MainWindow, "UtilityIncentiveCaption", "Utility Incentive:"},
-    {TextTable::MainWindow, "EnergyCostSavingsCaption", "Annual Energy Cost Savings:"},
-    {TextTable::MainWindow, "AnnualCostSavingsCaption", "Other Annual Cost Savings:"},
-    {TextTable::MainWindow, "InitialCostNote", "* Initial cost includes drive cost"},
-    {TextTable::MainWindow, "PaybackCaption", "Simple Payback Time:"},
-
-    // Messages of the report actions.
-    {TextTable::MainWindow, "IDS_34", "An error occurred while printing."},
-    {TextTable::MainWindow, "IDS_35", "An error occurred while previewing."},
-    {TextTable::MainWindow, "IDS_36", "An error occurred while exporting."},
-    {TextTable::MainWindow, "IDS_37", "An error occurred while e-mailing."},
-    {TextTable::MainWindow, "IDS_88", "KRA® Wattora Report"},
-    {TextTable::MessageHolder, "IDS_126", "An error occurred during printing of the report!"},
-    {TextTable::MessageHolder, "IDS_127", "Your default printer might not be available at this time."},
-    {TextTable::MessageHolder, "IDS_128", "Please install or select another printer inside the control panel."},
-    {TextTable::MessageHolder, "IDS_129", "PDF Files (*.PDF)|*.PDF|)"},
-    {TextTable::MessageHolder, "IDS_130", "Export Report to a PDF File"},
-    {TextTable::MessageHolder, "IDS_131", ".pdf"},
-    {TextTable::MessageHolder, "IDS_132", ".PDF"},
-    {TextTable::MessageHolder, "IDS_133",
-     "The Extension specified does not match the export file extension, the program will "
-     "automatically update the specified extension to correct export extension."},
-    {TextTable::MessageHolder, "IDS_135", " already exists!"},
-    {TextTable::MessageHolder, "IDS_136", "Do you want to replace it?"},
-    {TextTable::MessageHolder, "IDS_137", "An error occurred exporting the active report!"},
-    {TextTable::MessageHolder, "IDS_147", "RTF Files (*.RTF)|*.RTF|)"},
-    {TextTable::MessageHolder, "IDS_148", "Export Report to a RTF File"},
-    {TextTable::MessageHolder, "IDS_149", ".rtf"},
-    {TextTable::MessageHolder, "IDS_150", ".RTF"},
-    {TextTable::MessageHolder, "IDS_162", "XLS Files (*.XLS)|*.XLS|)"},
-    {TextTable::MessageHolder, "IDS_163", "Export Report to a XLS File"},
-    {TextTable::MessageHolder, "IDS_164", ".xls"},
-    {TextTable::MessageHolder, "IDS_165", ".XLS"},
-    // The spreadsheet choice of the Excel 2007 format, which the table above lacks.
-    {TextTable::MessageHolder, "XLSXFilter", "XLSX Files (*.XLSX)|*.XLSX|)"},
-    {TextTable::MessageHolder, "XLSXTitle", "Export Report to a XLSX File"},
-    {TextTable::MessageHolder, "XLSXLower", ".xlsx"},
-    {TextTable::MessageHolder, "XLSXUpper", ".XLSX"},
-    {TextTable::MessageHolder, "IDS_221", "An error occurred printing or exporting the active report!"},
-    {TextTable::MessageHolder, "IDS_224", "\\Report.pdf"},
-
-    // The mail hand-over: its messages and the names of its result codes.
-    {TextTable::MessageHolder, "IDS_48", "SMTP:"},
-    {TextTable::MessageHolder, "IDS_51", "E-Mail function [MAPI] is not available."},
-    {TextTable::MessageHolder, "IDS_52", "Error detected while sending mail ["},
-    {TextTable::MessageHolder, "IDS_0", "SUCCESS"},
-    {TextTable::MessageHolder, "IDS_23", "USER_ABORT"},
-    {TextTable::MessageHolder, "IDS_24", "EMAIL FAILURE"},
-    {TextTable::MessageHolder, "IDS_25", "LOGON FAILURE"},
-    {TextTable::MessageHolder, "IDS_26", "DISK FULL"},
-    {TextTable::MessageHolder, "IDS_27", "INSUFFICIENT MEMORY"},
-    {TextTable::MessageHolder, "IDS_28", "ACCESS DENIED"},
-    {TextTable::MessageHolder, "IDS_29", "TOO MANY SESSIONS"},
-    {TextTable::MessageHolder, "IDS_30", "TOO MANY FILES"},
-    {TextTable::MessageHolder, "IDS_31", "TOO MANY RECIPIENTS"},
-    {TextTable::MessageHolder, "IDS_32", "ATTACHMENT NOT FOUND"},
-    {TextTable::MessageHolder, "IDS_33", "ATTACHMENT OPEN FAILURE"},
-    {TextTable::MessageHolder, "IDS_34", "ATTACHMENT WRITE FAILURE"},
-    {TextTable::MessageHolder, "IDS_35", "UNKNOWN RECIPIENT"},
-    {TextTable::MessageHolder, "IDS_36", "NO MESSAGES / BAD RECIPIENT"},
-    {TextTable::MessageHolder, "IDS_37", "INVALID MESSAGE"},
-    {TextTable::MessageHolder, "IDS_38", "MESSAGE TOO BIG"},
-    {TextTable::MessageHolder, "IDS_39", "INVALID SESSION"},
-    {TextTable::MessageHolder, "IDS_40", "MAIL TYPE NOT SUPPORTED"},
-    {TextTable::MessageHolder, "IDS_41", "AMBIGUOUS RECIPIENT"},
-    {TextTable::MessageHolder, "IDS_42", "MESSAGE IN USE"},
-    {TextTable::MessageHolder, "IDS_43", "NETWORK FAILURE"},
-    {TextTable::MessageHolder, "IDS_44", "INVALID EDIT FIELDS"},
-    {TextTable::MessageHolder, "IDS_45", "INVALID RECIPIENTS"},
-    {TextTable::MessageHolder, "IDS_46", "NO SUPPORTED"},
-    {TextTable::MessageHolder, "IDS_47", "UNKNOWN"},
-
-    // The export dialog.
-    {TextTable::Export, "Caption", "Export Report"},
-    {TextTable::Export, "PdfChoice", "PDF File (Adobe Acrobat Reader)"},
-    {TextTable::Export, "RtfChoice", "RTF File (MS-Word)"},
-    {TextTable::Export, "XlsChoice", "XLS File (MS-Excel)"},
-    {TextTable::Export, "XlsxChoice", "XLSX File (Excel 2007 and later)"},
-    {TextTable::Export, "ChartsMark", "*"},
-    {TextTable::Export, "ChartsNote", "Includes charts"},
-    {TextTable::Export, "Hint", "Select format and press continue."},
-    {TextTable::Export, "OptionsBox", "Export Options (Customize the export output file)"},
-    {TextTable::Export, "Proceed", "&Proceed"},
-    {TextTable::Export, "Cancel", "&Cancel"},
-    {TextTable::Export, "Help", "&Help"},
-
-    // The e-mail dialog.
-    {TextTable::Mail, "Caption", "E-mail Report"},
-    {TextTable::Mail, "To", "To:"},
-    {TextTable::Mail, "Subject", "Subject:"},
-    {TextTable::Mail, "Message", "Message:"},
-    {TextTable::Mail, "Create", "Create e-mail"},
-    {TextTable::Mail, "GoBack", "&Go Back"},
-};
+// A caption the program's tables lack is a programming error.
+std::string_view Caption(TextTable table, std::string_view name) {
+  if (const auto text = Translate(table, TextSection::Captions, name)) return *text;
+  throw std::logic_error("no caption " + std::string(name) + " in table " + std::string(TableFileName(table)));
+}
 
 }  // namespace
 
-std::span<const MessageText> ReportMessages() { return kTexts; }
-
-std::string_view MainWindowCaption(std::string_view name) { return Message(TextTable::MainWindow, name); }
+std::string_view ReportCaption(std::string_view name) { return Caption(TextTable::ReportForm, name); }
+std::string_view MainWindowCaption(std::string_view name) { return Caption(TextTable::MainWindow, name); }
+std::string_view SetupCaption(std::string_view name) { return Caption(TextTable::Setup, name); }
 
 }  // namespace wattora

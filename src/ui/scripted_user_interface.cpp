@@ -75,6 +75,12 @@ void ScriptedUserInterface::ShowMailDialog(MailDraft& draft, const std::function
   mailDraftsLeft_.push_back(draft);
 }
 
+bool ScriptedUserInterface::PrintChart(std::string_view chartName) {
+  const bool confirmed = Next(printResults_, true);
+  Record(confirmed ? "print " + std::string(chartName) : std::string("print dialog cancelled"));
+  return confirmed;
+}
+
 void ScriptedUserInterface::Clear() {
   answers_.clear();
   fileChoices_.clear();

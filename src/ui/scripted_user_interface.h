@@ -31,6 +31,9 @@ class ScriptedUserInterface : public UserInterface {
     return calculatorFound_;
   }
   void OpenWebAddress(std::string_view address) override { Record("web " + std::string(address)); }
+  bool HasDefaultPrinter() override { return defaultPrinter_; }
+  // Records "print CHART"; the print dialog is confirmed unless a cancel was queued.
+  bool PrintChart(std::string_view chartName) override;
 
   void QueueAnswer(Button button) { answers_.push_back(button); }
   // The answers of the program's own dialogs; without one queued they close at once
@@ -52,9 +55,13 @@ class ScriptedUserInterface : public UserInterface {
   // The e-mail dialogs as they were shown, and as they were left.
   const std::vector<MailDraft>& MailDraftsShown() const { return mailDraftsShown_; }
   const std::vector<MailDraft>& MailDraftsLeft() const { return mailDraftsLeft_; }
+  // No printer unless told otherwise.
+  void SetDefaultPrinter(bool present) { defaultPrinter_ = present; }
+  void QueuePrintDialogResult(bool confirmed) { printResults_.push_back(confirmed); }
   // The program's own dialogs and services used, in order: "application selection",
   // "setup overview", "program setup 0", "about", "help Step_2", "calculator", "web ...",
-  // "export dialog", "mail dialog".
+  // "print PowerChart1" (a confirmed print dialog) or "print dialog cancelled", "export dialog",
+  // "mail dialog".
   const std::vector<std::string>& Requests() const { return requests_; }
   // nullopt queues a cancelled dialog.
   void QueueFileChoice(std::optional<std::string> path) { fileChoices_.push_back(std::move(path)); }
@@ -76,6 +83,8 @@ class ScriptedUserInterface : public UserInterface {
   std::vector<MailDraft> mailDraftsShown_;
   std::vector<MailDraft> mailDraftsLeft_;
   bool calculatorFound_ = true;
+  bool defaultPrinter_ = false;  // a program without a display has no printer
+  std::deque<bool> printResults_;
   std::vector<std::string> requests_;
 
   std::deque<Button> answers_;

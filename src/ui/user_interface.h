@@ -110,6 +110,14 @@ class UserInterface {
   // Starts the desktop's calculator; false when there is none.
   virtual bool StartCalculator() { return false; }
   virtual void OpenWebAddress(std::string_view address) { (void)address; }
+
+  // Printing one chart of the form: whether the system has a current printer, and the print
+  // dialog followed by the chart on a whole page (false when cancelled or nothing printed).
+  virtual bool HasDefaultPrinter() { return false; }
+  virtual bool PrintChart(std::string_view chartName) {
+    (void)chartName;
+    return false;
+  }
 };
 
 // A message box with the given buttons, its title and button captions in the active language.

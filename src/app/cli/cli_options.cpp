@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "analysis/number_notation.h"
+#include "options/setup_settings.h"
 #include "ui/utf8.h"
 
 namespace wattora {
 namespace {
 
-inline constexpr std::size_t kCustomCurrencyLength = 4;
-// Languages whose texts the program has: English (0). German (1) is refused until its texts
-// exist, rather than accepted and shown in English.
-inline constexpr int kLanguagesWithTexts = 1;
+// Languages whose texts the program has: English (0) and German (1).
+inline constexpr int kLanguagesWithTexts = 2;
 inline constexpr int kLanguageChoices = 2;
 
 bool ReadIndex(std::string_view value, int count, int& index) {
@@ -61,7 +60,8 @@ std::string ApplyCliOption(UnitSettings& units, ProgramOptions& options, std::st
   if (key == "LANGUAGE") {
     int language = 0;
     if (!ReadIndex(value, kLanguageChoices, language)) return "option LANGUAGE expects 0 or 1";
-    if (language >= kLanguagesWithTexts) return "option LANGUAGE=" + std::string(value) + ": the German texts are not there yet";
+    if (language >= kLanguagesWithTexts) return "option LANGUAGE=" + std::string(value) + ": the texts of this language are not there yet";
+    ApplyProgramLanguage(language);
     options.LanguageIndex = language;
     return {};
   }

@@ -25,7 +25,6 @@ class ExportIt : public QDialog {
   ExportChoice Selection() const;
 
  private:
-  void ApplyTexts();
   void Proceed();
 
   std::unique_ptr<Ui::ExportIt> form_;

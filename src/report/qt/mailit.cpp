@@ -1,6 +1,6 @@
 #include "report/qt/mailit.h"
 
-#include "ui/messages.h"
+#include "app/qt/apply_language.h"
 #include "ui_mailit.h"
 
 namespace wattora {
@@ -10,19 +10,12 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Text(std::string_view key) { return FromUtf8(Message(TextTable::Mail, key)); }
-
 }  // namespace
 
 MailIt::MailIt(MailDraft& draft, std::function<void(MailDraft&)> createMail, QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::MailIt>()), draft_(draft), createMail_(std::move(createMail)) {
   form_->setupUi(this);
-  setWindowTitle(Text("Caption"));
-  form_->ToCaption->setText(Text("To"));
-  form_->SubjectCaption->setText(Text("Subject"));
-  form_->MessageCaption->setText(Text("Message"));
-  form_->CreateButton->setText(Text("Create"));
-  form_->GoBackButton->setText(Text("GoBack"));
+  ApplyLanguage(this, TextTable::Mail);
   form_->ToField->setText(FromUtf8(draft.to));
   form_->SubjectField->setText(FromUtf8(draft.subject));
   form_->MessageField->setPlainText(FromUtf8(draft.message));

@@ -1,6 +1,7 @@
 #include "report/qt/qt_report_device.h"
 
 #include <QBuffer>
+#include <cmath>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -33,6 +34,10 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString ExportCaption(std::string_view name) {
+  return FromUtf8(Translate(TextTable::Export, TextSection::Captions, name).value_or(name));
+}
+
 void SetReportLayout(QPrinter& printer) {
   // A fresh printer says A4 where the locale does: the report is designed on Letter.
   printer.setPageLayout(ReportPageLayout());
@@ -46,15 +51,15 @@ bool ExecPrintDialog(QPrinter& printer, QWidget* parent) {
 
 bool ExecOptionsDialog(int kind, ExportOptions& options, QWidget* parent) {
   QDialog dialog(parent);
-  dialog.setWindowTitle(FromUtf8(Message(TextTable::Export, "OptionsCaption")));
+  dialog.setWindowTitle(ExportCaption("ExportOptionsDialog"));
   auto* form = new QFormLayout(&dialog);
   QLineEdit* title = nullptr;
   QCheckBox* pictures = nullptr;
   if (kind == static_cast<int>(ReportKind::Pdf)) {
     title = new QLineEdit(FromUtf8(options.documentTitle), &dialog);
-    form->addRow(FromUtf8(Message(TextTable::Export, "DocumentTitle")), title);
+    form->addRow(ExportCaption("DocumentTitleCaption"), title);
   } else {
-    pictures = new QCheckBox(FromUtf8(Message(TextTable::Export, "IncludePictures")), &dialog);
+    pictures = new QCheckBox(ExportCaption("IncludePictures"), &dialog);
     pictures->setChecked(options.includePictures);
     form->addRow(pictures);
   }
@@ -166,6 +171,11 @@ std::optional<PictureData> QtReportDevice::RenderPicture(const ReportPicture& pi
   }
   if (size.isEmpty()) return std::nullopt;
   QImage image(size, QImage::Format_RGB32);
+  // The picture's resolution makes its physical size the place's design size, so that a
+  // chart is laid out as on the page.
+  const int dotsPerMeter = static_cast<int>(std::lround(96 * kPictureScale / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);

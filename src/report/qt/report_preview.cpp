@@ -1,6 +1,7 @@
 #include "report/qt/report_preview.h"
 
 #include <QAction>
+#include <cmath>
 #include <QBoxLayout>
 #include <QListWidget>
 #include <QPainter>
@@ -8,7 +9,7 @@
 #include <QPrinter>
 #include <QTabWidget>
 
-#include "ui/messages.h"
+#include "report/report_texts.h"
 
 namespace wattora {
 namespace {
@@ -30,6 +31,9 @@ QAction* ActionNamed(QWidget& dialog, const QString& text) {
 QImage RenderReportPage(const ReportModel& report, int page, int width, const ChartPainter& charts) {
   const double dotsPerInch = width / (kReportPageWidth / 96.0);
   QImage image(width, static_cast<int>(std::lround(kReportPageHeight / 96.0 * dotsPerInch)), QImage::Format_RGB32);
+  const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.translate(kReportMargin / 96.0 * dotsPerInch, kReportMargin / 96.0 * dotsPerInch);
@@ -88,7 +92,7 @@ void ReportPreviewDialog::AddThumbnails() {
     auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(sheet)), QString::number(page + 1), thumbnails_);
     item->setTextAlignment(Qt::AlignHCenter);
   }
-  tabs->addTab(thumbnails_, FromUtf8(Message(TextTable::ReportForm, "ThumbnailsTab")));
+  tabs->addTab(thumbnails_, FromUtf8(ReportCaption("ThumbnailsTab")));
   tabs->setFixedWidth(170);
   connect(thumbnails_, &QListWidget::currentRowChanged, preview_, [this](int row) {
     if (row >= 0) preview_->setCurrentPage(row + 1);

@@ -1,6 +1,6 @@
 // Renders the report's pages, its preview window and its dialogs to PNG files for review:
 //   xvfb-run -a build/bin/wattora_report_shots /tmp/shots-report
-// Charts are drawn as labelled frames, as in the tests.
+// The charts are the main window's, drawn as the desktop program draws them.
 #include <QApplication>
 #include <QDir>
 #include <QPrintPreviewWidget>
@@ -11,7 +11,7 @@
 #include "app/analysis_steps.h"
 #include "app/cli/cli_actions.h"
 #include "app/main_window.h"
-#include "app/message_catalog.h"
+#include "app/qt/report_charts.h"
 #include "options/memory_settings_store.h"
 #include "report/Rep2.h"
 #include "report/qt/ExportIt.h"
@@ -19,7 +19,6 @@
 #include "report/qt/report_painter.h"
 #include "report/qt/report_preview.h"
 #include "report/report_design.h"
-#include "report_tools.h"
 #include "ui/scripted_user_interface.h"
 
 namespace {
@@ -59,23 +58,22 @@ void SavePages(const ReportModel& report, const ChartPainter& charts, const QDir
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  InstallMessageCatalog();
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/shots-report"));
   folder.mkpath(QStringLiteral("."));
 
   Example fan("fan_office_tower.DMC");
-  const ChartPainter fanCharts = testing::LabelledFramePainter(fan.state.form.Charts());
+  const ChartPainter fanCharts = MainWindowChartPainter(fan.state);
   const ReportModel fanReport = fan.Report();
   SavePages(fanReport, fanCharts, folder, QStringLiteral("fan"));
 
   Example pump("pump_chilled_water_metric.DMC");
-  SavePages(pump.Report(), testing::LabelledFramePainter(pump.state.form.Charts()), folder, QStringLiteral("pump"));
+  SavePages(pump.Report(), MainWindowChartPainter(pump.state), folder, QStringLiteral("pump"));
 
   // No drive cost and no other costs: the savings box stays empty and the cost page is left out.
   Example bare("fan_office_tower.DMC");
   for (int number = 26; number <= 43; ++number) SetComponentText(bare.state, NumericFieldName(number), "0");
   SetComponentText(bare.state, "A109", "0");
-  SavePages(bare.Report(), testing::LabelledFramePainter(bare.state.form.Charts()), folder, QStringLiteral("bare"));
+  SavePages(bare.Report(), MainWindowChartPainter(bare.state), folder, QStringLiteral("bare"));
 
   QPrinter layout(QPrinter::HighResolution);
   layout.setOutputFormat(QPrinter::PdfFormat);
