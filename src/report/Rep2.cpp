@@ -330,7 +330,7 @@ void PrepareReportBody(ReportModel& report, const MainWindowState& state) {
     report.Text(name).lines.clear();
   }
   const bool pump = state.record.Application == ApplicationKind::Pump;
-  report.Text("ApplicationLine").SetText(state.form.ButtonNamed(pump ? "NEWPUMP" : "NEWFAN").Caption());
+  report.Text("ApplicationLine").SetText(MainWindowCaption(pump ? "PumpApplicationLink" : "FanApplicationLink"));
 }
 
 void FillReport(ReportModel& report, const MainWindowState& state, ReportKind lastExportKind) {

@@ -9,6 +9,7 @@
 #include "report/rtf_writer.h"
 #include "report/spreadsheet_layout.h"
 #include "report/xls_writer.h"
+#include "ui/fatal.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -76,6 +77,8 @@ void RunReportAction(MainWindowState& state, ReportSession& session, std::string
   try {
     action();
   } catch (const std::exception&) {
+    // The program is ending: that is not the action's failure to report.
+    if (FatalErrorInProgress()) throw;
     state.ReportBusy = false;
     ShowPlain(state.ui, Message(TextTable::MainWindow, failureKey), failureKey);
   }
@@ -216,6 +219,7 @@ void OutputReport(MainWindowState& state, ReportSession& session, ReportKind kin
       default: ExportReport(state, session, report, kind, proposedName, exportOptions); break;
     }
   } catch (const std::exception&) {
+    if (FatalErrorInProgress()) throw;
     ShowPlain(state.ui, HolderLines({"IDS_221", "IDS_127", "IDS_128"}), "IDS_221");
   }
 }
@@ -274,6 +278,7 @@ std::string MakeMailAttachment(MainWindowState& state, ReportSession& session) {
     BusyScope busy(state);
     return session.device->WritePdf(report, path, ExportOptions{report.caption, true}) ? path : std::string();
   } catch (const std::exception&) {
+    if (FatalErrorInProgress()) throw;
     return {};
   }
 }

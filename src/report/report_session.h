@@ -21,7 +21,7 @@ struct ReportSession {
   // the system for a printer.
   bool printerFreeLayout = false;
   std::function<std::string()> today = ShortDateText;
-  // The temporary files of the report (the e-mail attachment).
+  // The folder of the e-mail attachment.
   PrivateTempFolder tempFolder;
 
   ReportDevice noDevice;

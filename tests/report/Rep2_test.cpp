@@ -11,6 +11,7 @@
 #include "analysis/number_notation.h"
 #include "energy/energy_labels.h"
 #include "report/report_design.h"
+#include "ui/translation_table.h"
 #include "report_fixture.h"
 
 namespace wattora {
@@ -256,6 +257,21 @@ TEST(FillReport, TheLimitNoteOfTheResultsPageReplacesTheDesignNote) {
   EXPECT_EQ(w.Filled().Text("LimitNote").lines, Lines{" * = System Design Limits"});
   w.state.form.SetCaption("SurgeLabel2", "drive note");
   EXPECT_EQ(w.Filled().Text("LimitNote").lines, Lines{"drive note"});
+}
+
+TEST(FillReport, TheReportFollowsTheProgramsLanguage) {
+  ReportWindow w;
+  w.ToReportStep();
+  SetActiveLanguage(1);
+  const ReportModel report = w.Filled();
+  SetActiveLanguage(0);
+  EXPECT_EQ(report.caption, "KRA\xC2\xAE Wattora");
+  EXPECT_EQ(report.Text("ReportTitle").lines, Lines{"KRA Wattora Bericht"});
+  EXPECT_EQ(report.Text("SystemDataTitle").lines, Lines{"Systemdaten"});
+  EXPECT_EQ(report.Text("SystemDataCaptions").lines.front(), "Auslegungsdruck:");
+  EXPECT_EQ(report.Text("ApplicationLine").lines, Lines{"Ventilatoranwendung"});
+  EXPECT_EQ(report.costDetails.Text("DriveInitialTitle").lines, Lines{"Anschaffung, Umrichtersystem"});
+  EXPECT_EQ(report.costDetails.Text("DriveInitialNames").lines.front(), "Installation:");
 }
 
 TEST(FillReport, APumpUsesThePumpCaptionsAndItsCurrency) {

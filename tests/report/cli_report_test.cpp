@@ -94,6 +94,11 @@ TEST(CliReport, WrongRequestsAndUnfinishedAnalyses) {
   }
   EXPECT_NE(RunCliWith({"report", fan, "--pdf", folder / "a"}).err.find("wattora-report"), std::string::npos);
 
+  const CliRun unreadable = RunCliWith({"report", folder / "missing.DMC", "--rtf", folder / "missing"});
+  EXPECT_EQ(unreadable.status, 1);
+  EXPECT_NE(unreadable.err.find("cannot read"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder / "missing.rtf"));
+
   const CliRun unfinished = RunCliWith({"report", "--new", "pump", "--rtf", folder / "pump"});
   EXPECT_EQ(unfinished.status, 1);
   EXPECT_NE(unfinished.err.find("IDS_22"), std::string::npos);

@@ -37,6 +37,7 @@ struct Output : ReportWindow {
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
+    state.report.tempFolder.UseBase(PathToUtf8(folder / "user"));
   }
   ~Output() { fs::remove_all(folder); }
 
@@ -246,10 +247,34 @@ TEST(ReportOutput, TheMailDialogAttachesTheReportAsAPdfInAPrivateFolder) {
   EXPECT_EQ(mail.attachment->position, -1);
   const fs::path attachment = PathFromUtf8(mail.attachment->path);
   EXPECT_EQ(Contents(attachment), "%PDF-1.4 recorded\n");
+  EXPECT_EQ(attachment.parent_path(), o.folder / "user" / "wattora");
   EXPECT_EQ(fs::status(attachment.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
-  EXPECT_NE(attachment.parent_path(), fs::temp_directory_path());
   EXPECT_TRUE(o.ui.Messages().empty());
   EXPECT_EQ(o.state.report.lastExportKind, ReportKind::Preview);
+}
+
+TEST(ReportOutput, TheAttachmentFolderIsMadePrivateAndAForeignOneIsRefused) {
+  Output o;
+  const fs::path base = o.folder / "base";
+  // A new one is made for the owner alone, and found again.
+  EXPECT_TRUE(MakePrivateFolder(PathToUtf8(base / "new")));
+  EXPECT_EQ(fs::status(base / "new").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_TRUE(MakePrivateFolder(PathToUtf8(base / "new")));
+  // One that others may enter, a link to a private one, a file: none is used.
+  fs::create_directories(base / "open");
+  fs::permissions(base / "open", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_exec);
+  EXPECT_FALSE(MakePrivateFolder(PathToUtf8(base / "open")));
+  fs::create_directory_symlink(base / "new", base / "link");
+  EXPECT_FALSE(MakePrivateFolder(PathToUtf8(base / "link")));
+  std::ofstream(base / "file") << "x";
+  EXPECT_FALSE(MakePrivateFolder(PathToUtf8(base / "file")));
+
+  // Without a private folder the mail step is skipped.
+  o.state.report.tempFolder.UseBase(PathToUtf8(base / "file"));
+  o.ui.QueueMailAnswer(ScriptedUserInterface::MailAnswer{});
+  o.Click("REPORTEMAIL");
+  EXPECT_TRUE(o.mail.sent.empty());
+  EXPECT_TRUE(o.device.calls.empty());
 }
 
 TEST(ReportOutput, AnEmptyToFieldSendsNoRecipient) {

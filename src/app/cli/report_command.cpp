@@ -109,14 +109,16 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
   }
   std::string problem;
   const CalcOutcome outcome = ExecuteCalcRequest(request->run, window, problem, ports.setupStore);
-  if (outcome == CalcOutcome::WrongRequest) {
-    err << ports.program << " report: " << problem << "\n";
-    return 2;
-  }
-  if (outcome == CalcOutcome::EndedEarly) {
-    PrintMessages(ui, ports.program, err);
-    err << ports.program << " report: the analysis did not reach the report step\n";
-    return 1;
+  switch (outcome) {
+    case CalcOutcome::WrongRequest:
+    case CalcOutcome::Unreadable:
+      err << ports.program << " report: " << problem << "\n";
+      return outcome == CalcOutcome::Unreadable ? 1 : 2;
+    case CalcOutcome::EndedEarly:
+      PrintMessages(ui, ports.program, err);
+      err << ports.program << " report: the analysis did not reach the report step\n";
+      return 1;
+    case CalcOutcome::Completed: break;
   }
   ui.Clear();
   ui.QueueExportChoice(ExportChoice{static_cast<int>(request->kind), false});

@@ -23,8 +23,8 @@ struct ReportCommandPorts {
   std::string_view program = "wattora-cli";  // for the messages
 };
 
-// Exit status 0 when the report was written, 1 when the step change ended early or the
-// export failed, 2 for wrong arguments or an unreadable file.
+// Exit status 0 when the report was written, 1 when the file cannot be read, the step change
+// ended early or the export failed, 2 for wrong arguments.
 int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                      const ReportCommandPorts& ports);
 

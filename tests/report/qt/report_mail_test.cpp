@@ -68,6 +68,7 @@ struct MailWindow : ReportWindow {
     statusFile.write(QByteArray::number(status));
     state.report.device = &device;
     state.report.mail = &mail;
+    state.report.tempFolder.UseBase(bin.filePath(QStringLiteral("user")).toStdString());
     ToReportStep();
     ui.Clear();
   }
