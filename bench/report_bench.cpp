@@ -1,5 +1,5 @@
 // The report of the example fan analysis: filling it, and writing it as PDF (the renderer on
-// QPdfWriter), RTF and XLS. The command's wall time from start to written file is measured
+// QPdfWriter, with the five charts), RTF and XLS. The command's wall time from start to written file is measured
 // with hyperfine (see the README).
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include "app/analysis_commands.h"
 #include "app/analysis_steps.h"
 #include "app/main_window.h"
+#include "app/qt/report_charts.h"
 #include "options/memory_settings_store.h"
 #include "report/Rep2.h"
 #include "report/qt/qt_report_device.h"
@@ -59,7 +60,7 @@ void BM_WritePdf(benchmark::State& bench) {
   Application();
   ExampleFan fan;
   const wattora::ReportModel report = fan.Report();
-  wattora::QtReportDevice device(nullptr, {});
+  wattora::QtReportDevice device(nullptr, wattora::MainWindowChartPainter(fan.state));
   QTemporaryDir folder;
   const std::string path = folder.filePath(QStringLiteral("report.pdf")).toStdString();
   for (auto _ : bench) {
