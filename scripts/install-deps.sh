@@ -17,6 +17,8 @@ packages=(
   libxlsxwriter-dev xdg-utils
   libreoffice-writer-nogui libreoffice-calc-nogui python3-xlrd
   cups cups-client printer-driver-cups-pdf
+  # The desktop program driven through its accessibility tree on a virtual display.
+  at-spi2-core dbus-daemon python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

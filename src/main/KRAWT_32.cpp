@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   wattora::Fan window;
   window.show();
   splash.reset();
+  window.activateWindow();
   window.Start(file);
   if (quit) QTimer::singleShot(0, &window, &wattora::Fan::CloseWithoutQuestions);
   return application.exec();

@@ -64,8 +64,9 @@ Fan::~Fan() = default;
 void Fan::Start(const std::string& commandLineFile) {
   LoadProgramOptions(*setupStore_, state_->options, state_->units);
   const bool firstRun = MainWindowShown(*state_, commandLineFile);
-  SyncWidgets();
+  // The designed captions in the language first, then everything the core has set over them.
   ApplyLanguage(this, TextTable::MainWindow);
+  SyncWidgets(true);
   if (firstRun) {
     QTimer::singleShot(kFirstRunDelayMs, this, [this] {
       if (dispatching_) return;
@@ -107,7 +108,12 @@ bool Fan::RunProgramSetup(int page) {
                              [this](std::string_view topic) { ui_.ShowHelpTopic(topic); },
                              state_->record.Application != ApplicationKind::None,
                              page == 1 ? SetupPage::ReportLayout : SetupPage::Preferences};
-  return wattora::RunProgramSetup(context, this);
+  const bool saved = wattora::RunProgramSetup(context, this);
+  // The main window takes a newly chosen language when the setup dialog closes; what the core
+  // has set stays over the designed captions.
+  ApplyLanguage(this, TextTable::MainWindow);
+  SyncWidgets(true);
+  return saved;
 }
 
 void Fan::closeEvent(QCloseEvent* event) {
