@@ -158,7 +158,9 @@ void FormBinder::Connect(const std::string& name, ComponentKind kind, QObject* t
       connect(static_cast<QAction*>(target), &QAction::triggered, this, [this, name] { Send(MenuEvent(name)); });
       break;
     case ComponentKind::ComboBox:
-      connect(static_cast<QComboBox*>(target), &QComboBox::activated, this,
+      // Any change of the current entry (the mouse, the keyboard or assistive technology);
+      // the binder's own writes are blocked.
+      connect(static_cast<QComboBox*>(target), &QComboBox::currentIndexChanged, this,
               [this, name](int index) { Send(ComboEvent(name, index)); });
       break;
     case ComponentKind::PageControl:
