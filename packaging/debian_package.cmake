@@ -9,13 +9,16 @@ set(CPACK_PACKAGE_CONTACT "Wattora developers <developers@wattora.example.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "energy and cost savings of variable-speed drives on fans and pumps")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Wattora estimates how much energy and money a variable-speed drive saves on a fan or a pump, \
-compared with constant volume, cycling, outlet dampers, inlet guide vanes or a throttling valve. \
-An analysis is entered in numbered steps, recomputed on every edit, saved as a DMC file and \
-gathered into a report that can be printed, exported to PDF, RTF or Excel, or mailed. \
-The package holds the desktop program (wattora), the command-line program (wattora-cli) and \
-the report command (wattora-report).")
+# Debian's long description: lines under 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Wattora estimates how much energy and money a variable-speed drive saves on
+a fan or a pump, compared with constant volume, cycling, outlet dampers,
+inlet guide vanes or a throttling valve. An analysis is entered in numbered
+steps, recomputed on every edit, saved as a DMC file and gathered into a
+report that can be printed, exported to PDF, RTF or Excel, or mailed.
+
+The package holds the desktop program (wattora), the command-line program
+(wattora-cli) and the report command (wattora-report).]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

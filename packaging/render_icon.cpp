@@ -2,7 +2,6 @@
 // Usage: wattora_render_icon ICON.svg OUTPUT_FOLDER SIZE...
 // writes OUTPUT_FOLDER/SIZExSIZE/wattora.png for each size.
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -14,10 +13,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s ICON.svg OUTPUT_FOLDER SIZE...\n", argv[0]);
     return 2;
   }
-  // Runs during the build, where there may be no display.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
   if (!renderer.isValid()) {
     std::fprintf(stderr, "cannot read the icon %s\n", argv[1]);

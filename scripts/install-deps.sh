@@ -17,6 +17,9 @@ packages=(
   libxlsxwriter-dev xdg-utils
   libreoffice-writer-nogui libreoffice-calc-nogui python3-xlrd
   cups cups-client printer-driver-cups-pdf
+  # Installation and the Debian package: their tests validate the desktop entry and the MIME
+  # type, and cpack finds the package's dependencies with dpkg-shlibdeps.
+  desktop-file-utils shared-mime-info libxml2-utils dpkg-dev file
 )
 
 missing=()

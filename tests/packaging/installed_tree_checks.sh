@@ -73,8 +73,15 @@ check_installed_tree() {
     grep -q "<mime-type type=\"$mime_type\">" "$mime_xml" || fail "$mime_xml does not define $mime_type"
     grep -q '<comment xml:lang="de">' "$mime_xml" || fail "$mime_xml has no German comment"
     local mime_log
-    mime_log=$(update-mime-database "$prefix/share/mime" 2>&1) || fail "update-mime-database: $mime_log"
+    mime_log=$(XDG_DATA_DIRS=$prefix/share update-mime-database "$prefix/share/mime" 2>&1) ||
+      fail "update-mime-database: $mime_log"
     [ -z "$mime_log" ] || fail "update-mime-database: $mime_log"
+    # The common types (text/plain, the parent) from a copy of the system's definitions, so
+    # that an installed Wattora on this machine cannot stand in for the tree's own.
+    mkdir -p "$scratch/common/mime/packages"
+    cp /usr/share/mime/packages/freedesktop.org.xml "$scratch/common/mime/packages/"
+    XDG_DATA_DIRS=$scratch/common update-mime-database "$scratch/common/mime"
+    local data_dirs=$prefix/share:$scratch/common
 
     mkdir -p "$scratch/files"
     local name
@@ -85,13 +92,12 @@ check_installed_tree() {
     : > "$scratch/files/notes.txt"
     mkdir -p "$scratch/data-home"
     local by_name by_content
-    # Only the installed tree's MIME data (the toolkit brings the common types itself).
-    by_name=$(XDG_DATA_HOME=$scratch/data-home XDG_DATA_DIRS=$prefix/share "$mime_tool" \
+    by_name=$(XDG_DATA_HOME=$scratch/data-home XDG_DATA_DIRS=$data_dirs "$mime_tool" \
       "$scratch/files/a.DMC" "$scratch/files/b.dmc" "$scratch/files/c.RUX" "$scratch/files/d.rux" \
       "$scratch/files/with space.DMC" "$scratch/files/notes.txt" | tr '\n' ' ')
     [ "$by_name" = "$mime_type $mime_type $mime_type $mime_type $mime_type text/plain " ] ||
       fail "types by name: $by_name"
-    by_content=$(XDG_DATA_HOME=$scratch/data-home XDG_DATA_DIRS=$prefix/share "$mime_tool" --content \
+    by_content=$(XDG_DATA_HOME=$scratch/data-home XDG_DATA_DIRS=$data_dirs "$mime_tool" --content \
       "$scratch/files/fan-no-extension" "$scratch/files/rux-no-extension" "$scratch/files/other-ini" |
       tr '\n' ' ')
     [ "$by_content" = "$mime_type $mime_type text/plain " ] || fail "types by content: $by_content"
