@@ -23,8 +23,12 @@ file=${*:-examples/fan_office_tower.DMC}
 echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): the desktop program needs one."
 echo "The savings of $file through wattora-cli:"
 if ! json=$(build/bin/wattora-cli calc "$file" --page 4); then
-  echo "wattora-cli could not compute $file${json:+: $json}" >&2
+  echo "wattora-cli could not compute $file $(grep -o '"messages":\[[^]]*\]' <<<"${json:-}")" >&2
   exit 1
 fi
-grep -o '"\(ANNUALCOSTSAVINGS\|ENERGYCOSTSAVINGS\|PAYBACKLABEL\)":"[^"]*"' <<<"$json" |
-  sed 's/^"\([^"]*\)":"\(.*\)"$/  \1: \2/'
+# A label's text from the JSON object ("NAME":"text"; these texts hold no quotes).
+label() { grep -o "\"$1\":\"[^\"]*\"" <<<"$json" | head -1 | sed 's/^"[^"]*":"\(.*\)"$/\1/'; }
+echo "  Compared with:              $(label SystemName)"
+echo "  Annual Energy Cost Savings: $(label ENERGYCOSTSAVINGS)"
+echo "  Other Annual Cost Savings:  $(label ANNUALCOSTSAVINGS)"
+echo "  Simple Payback Time:        $(label PAYBACKLABEL)"
