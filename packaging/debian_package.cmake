@@ -26,10 +26,15 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded or started at run time, so dpkg-shlibdeps cannot see them: the SVG icon engine (the
-# window icon), the fonts the windows and the report are laid out with, xdg-email for the mail
-# hand-over.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+if(WATTORA_BUILD_GUI)
+  # Loaded or started at run time, so dpkg-shlibdeps cannot see them: the SVG icon engine (the
+  # window icon), the fonts the windows and the report are laid out with, xdg-email for the
+  # mail hand-over.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, xdg-utils")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# `cpack --config CPackSourceConfig.cmake`: the sources without build folders and git data.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/build/" "/build-[^/]*/" "/\\.git/" "/\\.git$" "\\.swp$")
 include(CPack)

@@ -2,9 +2,9 @@
 # cpack builds the Debian package; its control data names what the programs need on
 # Debian 12, it holds no maintainer scripts (dpkg's triggers refresh the MIME, desktop and
 # icon databases), and unpacked into a scratch root its programs run.
-#   deb_package_test.sh BUILD_DIR SOURCE_DIR MIME_TOOL
+#   deb_package_test.sh BUILD_DIR MIME_TOOL
 set -euo pipefail
-build_dir=$1 source_dir=$2 mime_tool=$3
+build_dir=$1 mime_tool=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/installed_tree_checks.sh"
 
@@ -61,6 +61,6 @@ dpkg-deb -x "$deb" "$work/root"
 if file -L "$work/root/usr/bin/wattora-cli" | grep -q 'not stripped'; then fail "wattora-cli is not stripped"; fi
 
 mkdir "$work/scratch"
-check_installed_tree "$work/root/usr" "$source_dir" "$mime_tool" "$work/scratch" || failures=$((failures + 1))
+check_installed_tree "$work/root/usr" "$mime_tool" "$work/scratch" || failures=$((failures + 1))
 [ "$failures" -eq 0 ]
 echo "package checked"

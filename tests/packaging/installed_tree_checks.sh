@@ -1,5 +1,5 @@
 # Checks of an installed Wattora tree, sourced by the install and package tests.
-#   check_installed_tree PREFIX SOURCE_DIR MIME_TOOL SCRATCH
+#   check_installed_tree PREFIX MIME_TOOL SCRATCH
 # PREFIX is the tree's usr folder (staged or unpacked), SCRATCH an empty folder of the caller.
 # Every failed check prints a line starting with "FAIL"; the function returns 1 if any did.
 
@@ -7,9 +7,14 @@ mime_type=application/x-wattora-analysis
 icon_sizes=(16 22 24 32 48 64 128 256)
 
 check_installed_tree() {
-  local prefix=$1 source_dir=$2 mime_tool=$3 scratch=$4
+  local prefix=$1 mime_tool=$2 scratch=$3
   failures=0
   fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+  local examples=$prefix/share/doc/wattora/examples
+  local example
+  for example in fan_office_tower.DMC pump_chilled_water_metric.DMC legacy_cooling_pump.RUX; do
+    [ -f "$examples/$example" ] || fail "the example $example is not installed"
+  done
 
   # The programs. bin/wattora is a relative link to the program in its own folder, where the
   # files it reads beside itself are installed.
@@ -86,8 +91,8 @@ check_installed_tree() {
     mkdir -p "$scratch/files"
     local name
     for name in a.DMC b.dmc c.RUX d.rux "with space.DMC"; do : > "$scratch/files/$name"; done
-    cp "$source_dir/examples/fan_office_tower.DMC" "$scratch/files/fan-no-extension"
-    cp "$source_dir/examples/legacy_cooling_pump.RUX" "$scratch/files/rux-no-extension"
+    cp "$examples/fan_office_tower.DMC" "$scratch/files/fan-no-extension"
+    cp "$examples/legacy_cooling_pump.RUX" "$scratch/files/rux-no-extension"
     printf '[FILE INFO]\r\n\r\nFILE TYPE  : SOMETHING ELSE\r\n' > "$scratch/files/other-ini"
     : > "$scratch/files/notes.txt"
     mkdir -p "$scratch/data-home"
@@ -120,17 +125,17 @@ check_installed_tree() {
   local version
   version=$("$prefix/bin/wattora-cli" --version 2>&1) || fail "wattora-cli --version failed: $version"
   [ "$version" = "V1.21" ] || fail "wattora-cli --version printed: $version"
-  "$prefix/bin/wattora-cli" calc "$source_dir/examples/fan_office_tower.DMC" > "$scratch/calc.json" ||
+  "$prefix/bin/wattora-cli" calc "$examples/fan_office_tower.DMC" > "$scratch/calc.json" ||
     fail "wattora-cli calc of the example failed"
   grep -q '"ANNUALCOSTSAVINGS":"' "$scratch/calc.json" || fail "wattora-cli calc printed no savings"
   mkdir -p "$scratch/home"
   local run_env=(env HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
     XDG_DATA_HOME="$scratch/home/.local/share" XDG_CACHE_HOME="$scratch/home/.cache"
     QT_QPA_PLATFORM=offscreen CUPS_SERVER=/nonexistent/cups.sock)
-  "${run_env[@]}" timeout 60 "$prefix/bin/wattora-report" "$source_dir/examples/fan_office_tower.DMC" \
+  "${run_env[@]}" timeout 60 "$prefix/bin/wattora-report" "$examples/fan_office_tower.DMC" \
     --pdf "$scratch/report.pdf" > "$scratch/report.log" 2>&1 || fail "wattora-report failed: $(cat "$scratch/report.log")"
   [ "$(head -c 5 "$scratch/report.pdf" 2>/dev/null)" = "%PDF-" ] || fail "wattora-report wrote no PDF"
-  "${run_env[@]}" timeout 60 "$prefix/bin/wattora" --quit "$source_dir/examples/fan_office_tower.DMC" \
+  "${run_env[@]}" timeout 60 "$prefix/bin/wattora" --quit "$examples/fan_office_tower.DMC" \
     > "$scratch/desktop.log" 2>&1 || fail "the installed desktop program failed: $(cat "$scratch/desktop.log")"
 
   [ "$failures" -eq 0 ]
