@@ -8,7 +8,7 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 
 check_installed_tree() {
   local prefix=$1 mime_tool=$2 scratch=$3
-  failures=0
+  local failures=0
   fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
   local examples=$prefix/share/doc/wattora/examples
   local example
