@@ -135,6 +135,12 @@ check_installed_tree() {
   "${run_env[@]}" timeout 60 "$prefix/bin/wattora-report" "$examples/fan_office_tower.DMC" \
     --pdf "$scratch/report.pdf" > "$scratch/report.log" 2>&1 || fail "wattora-report failed: $(cat "$scratch/report.log")"
   [ "$(head -c 5 "$scratch/report.pdf" 2>/dev/null)" = "%PDF-" ] || fail "wattora-report wrote no PDF"
+  # wattora-cli hands PDF over to the wattora-report installed beside it.
+  "${run_env[@]}" timeout 60 "$prefix/bin/wattora-cli" report "$examples/fan_office_tower.DMC" \
+    --pdf "$scratch/handed-over.pdf" > "$scratch/cli-report.log" 2>&1 ||
+    fail "wattora-cli report --pdf failed: $(cat "$scratch/cli-report.log")"
+  [ "$(head -c 5 "$scratch/handed-over.pdf" 2>/dev/null)" = "%PDF-" ] ||
+    fail "wattora-cli report wrote no PDF through wattora-report"
   "${run_env[@]}" timeout 60 "$prefix/bin/wattora" --quit "$examples/fan_office_tower.DMC" \
     > "$scratch/desktop.log" 2>&1 || fail "the installed desktop program failed: $(cat "$scratch/desktop.log")"
 
