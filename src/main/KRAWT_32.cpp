@@ -1,6 +1,7 @@
 // The desktop program. All arguments joined with single spaces name an analysis file to
 // open at start-up; "--quit" opens the window and closes it again at once (a smoke test).
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -8,11 +9,16 @@
 
 #include "app/qt/Fan.h"
 #include "app/qt/Loadscr.h"
+#include "app/qt/desktop_resources.h"
 #include "app/qt/desktop_style.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   wattora::ApplyDesktopStyle(application);
+  // The desktop entry the windows belong to (wattora.desktop) and the icon they show.
+  QGuiApplication::setDesktopFileName(QStringLiteral("wattora"));
+  wattora::LoadDesktopResources();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/wattora.svg")));
 
   std::string file;
   bool quit = false;
