@@ -20,18 +20,25 @@ void ShowAmount(Form& form, const UnitSettings& units, std::string_view label, d
   form.SetCaption(label, AmountLabelText(units, amount));
 }
 
+double StepPowerKilowatts(const SystemResult& result, int row) {
+  return kKilowattsPerHorsepower * result.InputPower[FlowPercentOfRow(row)];
+}
+
+double StepEnergyOfRow(const SystemResult& result, int row) {
+  return result.StepEnergy[DutyStepOfRow(row)];
+}
+
 void ShowStepPowers(Form& form, const UnitSettings& units, const StepLabels& labels,
                     const SystemResult& result) {
   for (int row = 0; row < kDutySteps; ++row) {
-    ShowWholeNumber(form, units, labels[row],
-                    kKilowattsPerHorsepower * result.InputPower[FlowPercentOfRow(row)]);
+    ShowWholeNumber(form, units, labels[row], StepPowerKilowatts(result, row));
   }
 }
 
 void ShowStepEnergies(Form& form, const UnitSettings& units, const StepLabels& labels,
                       const SystemResult& result) {
   for (int row = 0; row < kDutySteps; ++row) {
-    ShowWholeNumber(form, units, labels[row], result.StepEnergy[DutyStepOfRow(row)]);
+    ShowWholeNumber(form, units, labels[row], StepEnergyOfRow(result, row));
   }
 }
 

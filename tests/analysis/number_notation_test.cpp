@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+
 namespace wattora {
 namespace {
 
@@ -39,7 +44,37 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{-1234567890.5, 1, "-1,234,567,890.5", "-1.234.567.890,5"},
                       FormatCase{1234567890123.0, 0, "1234,567,890,123", "1234.567.890.123"},
                       FormatCase{0, 3, "0.000", "0,000"},
-                      FormatCase{7, 1, "7.0", "7,0"}));
+                      FormatCase{7, 1, "7.0", "7,0"},
+                      // Whole numbers: ties go to the even neighbour.
+                      FormatCase{0.5, 0, "0", "0"},
+                      FormatCase{1.5, 0, "2", "2"},
+                      FormatCase{2.5, 0, "2", "2"},
+                      FormatCase{-3.5, 0, "-4", "-4"},
+                      FormatCase{4503599627370495.5, 0, "4503599,627,370,496",
+                                 "4503599.627.370.496"},
+                      FormatCase{9007199254740993.0, 0, "9007199,254,740,992",
+                                 "9007199.254.740.992"},
+                      FormatCase{1e20, 0, "100000000000,000,000,000", "100000000000.000.000.000"}));
+
+// Whole numbers are written as the fixed notation of to_chars writes them, for magnitudes
+// the integer digits serve and for those beyond.
+TEST(NumberNotation, WholeNumbersAreTheFixedNotationsDigits) {
+  UnitSettings units = WithNotation(1);
+  units.ThousandsSeparator = "";
+  std::mt19937_64 rng(11);
+  for (int i = 0; i < 20000; ++i) {
+    const double magnitude =
+        std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 64));
+    const double value =
+        i % 4 == 0 ? std::floor(magnitude) + 0.5 : (i % 2 ? -magnitude : magnitude);
+    char fixed[400];
+    const auto [end, ec] =
+        std::to_chars(fixed, fixed + sizeof fixed, std::fabs(value), std::chars_format::fixed, 0);
+    ASSERT_EQ(ec, std::errc());
+    const std::string expected = (value < 0 ? "-" : "") + std::string(fixed, end);
+    ASSERT_EQ(FormatDisplayNumber(units, value, 0), expected) << value;
+  }
+}
 
 struct ParseCase {
   int notation;

@@ -42,10 +42,13 @@ class FollowUps {
         break;
       case 2: Set("A120", FieldValue("A120") * Real(0.8, 1.2), 2); break;
       case 3: Set(Int(0, 1) ? "A121" : "A123", FieldValue("A120") * Real(0, 0.5), 2); break;
-      case 4: Set(Int(0, 1) ? "A104" : "A109", Real(0.01, 0.3) * (Int(0, 1) ? 1 : 100000), 3); break;
+      case 4:
+        Set(Int(0, 1) ? "A104" : "A109", Real(0.01, 0.3) * (Int(0, 1) ? 1 : 100000), 3);
+        break;
       case 5: Set("A" + std::to_string(Int(126, 143)), Real(0, 40000), 0); break;
       case 6: {
-        static const char* const kClicks[] = {"HORIZ", "R1", "R2", "R4", "R5", "LOCKA149", "RESTORE2"};
+        static const char* const kClicks[] = {"HORIZ", "R1",       "R2",      "R4",
+                                              "R5",    "LOCKA149", "RESTORE2"};
         ClickComponent(w_, kClicks[Int(0, 6)]);
         break;
       }
@@ -132,7 +135,8 @@ TEST(RecalculationFingerprints, SessionsStayBitIdentical) {
   int differing = 0;
   for (std::size_t i = 0; i < actual.size(); ++i) {
     if (actual[i] != expected[i] && ++differing <= 5) {
-      ADD_FAILURE() << "session differs:\n  recorded " << expected[i] << "\n  now      " << actual[i];
+      ADD_FAILURE() << "session differs:\n  recorded " << expected[i] << "\n  now      "
+                    << actual[i];
     }
   }
   EXPECT_EQ(differing, 0);

@@ -170,7 +170,8 @@ inline void AddEnergy(Fingerprint& f, const EnergyState& e) {
   f.Integer(e.DutyTotalColor);
 }
 
-inline std::uint64_t SessionFingerprint(const MainWindowState& state, const ScriptedUserInterface& ui) {
+inline std::uint64_t SessionFingerprint(const MainWindowState& state,
+                                        const ScriptedUserInterface& ui) {
   Fingerprint f;
   f.Text(CalcJson(state, ui));
   f.Integer(state.form.Revision());

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 namespace wattora {
@@ -76,6 +80,47 @@ TEST(Determinant, EightByEightTriangularIsTheProductOfItsDiagonal) {
   }
   EXPECT_DOUBLE_EQ(Determinant(MatrixOf(rows)), product);
   EXPECT_DOUBLE_EQ(Determinant(MatrixOf(transposed)), product);
+}
+
+// Cofactor expansion along row 1 on the record itself, its rows and columns moved aside and
+// back with the record's own operations.
+double ExpandInPlace(Matrix20& m) {
+  const int n = m.RowCount;
+  if (n == 1) return m.At(1, 1);
+  if (n == 2) return m.At(1, 1) * m.At(2, 2) - m.At(2, 1) * m.At(1, 2);
+  std::vector<double> firstRow(n);
+  for (int c = 1; c <= n; ++c) firstRow[c - 1] = m.At(1, c);
+  DeleteRow(m, 1);
+  double sum = 0;
+  int sign = 1;
+  for (int c = 1; c <= n; ++c) {
+    DeleteColumn(m, c);
+    const double term = sign * firstRow[c - 1] * ExpandInPlace(m);
+    sum += term;
+    RestoreColumn(m, c);
+    sign = -sign;
+  }
+  RestoreRow(m, 1);
+  return sum;
+}
+
+TEST(Determinant, BitForBitTheExpansionOnTheRecordItself) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> element(-10, 10);
+  for (int n = 1; n <= 6; ++n) {
+    for (int trial = 0; trial < 200; ++trial) {
+      std::vector<std::vector<double>> rows(n, std::vector<double>(n));
+      for (auto& row : rows) {
+        for (double& e : row) e = trial % 3 == 0 ? std::round(element(rng)) : element(rng);
+      }
+      if (trial % 5 == 0 && n > 1) rows[n - 1] = rows[0];  // exact cancellations
+      Matrix20 m = MatrixOf(rows);
+      Matrix20 work = m;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(Determinant(m)),
+                std::bit_cast<std::uint64_t>(ExpandInPlace(work)))
+          << n << " x " << n << ", trial " << trial;
+    }
+  }
 }
 
 TEST(Matrix20Ops, DeleteRowParksTheRowLastAndRestoreRowUndoesIt) {
