@@ -1,6 +1,7 @@
 #include "ui/chart_model.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace wattora {
@@ -25,6 +26,14 @@ bool AssignText(std::string& member, std::string_view value, std::uint64_t& revi
   return true;
 }
 
+// Points are the same when they are equal as numbers (0 and -0 alike); the same bits, checked
+// first because that is quicker, are the same points too, even where a value is not a number.
+bool SamePoints(std::span<const ChartPoint> a, std::span<const ChartPoint> b) {
+  if (a.size() != b.size()) return false;
+  if (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0) return true;
+  return std::equal(a.begin(), a.end(), b.begin());
+}
+
 }  // namespace
 
 template <typename T, typename U>
@@ -33,7 +42,7 @@ bool ChartSeries::Assign(T& member, U&& value) {
 }
 
 bool ChartSeries::Replace(std::span<const ChartPoint> points) {
-  if (std::equal(points_.begin(), points_.end(), points.begin(), points.end())) return false;
+  if (SamePoints(points_, points)) return false;
   points_.assign(points.begin(), points.end());
   ++revision_;
   if (formRevision_ != nullptr) ++*formRevision_;

@@ -37,8 +37,9 @@ class ChartSeries {
   std::uint64_t Revision() const { return revision_; }
 
   // Each setter bumps the revision when it changes something and says whether it did.
-  // The points are copied into the series' own storage, which keeps its capacity: refilling a
-  // series with no more points than it held never allocates.
+  // Points are compared as numbers, and points of the very same bits count as unchanged even
+  // where a value is not a number. They are copied into the series' own storage, which keeps
+  // its capacity: refilling a series with no more points than it held never allocates.
   bool Replace(std::span<const ChartPoint> points);
   // Room for this many points, so that no refill up to it allocates; changes nothing shown.
   void Reserve(std::size_t points) { points_.reserve(points); }
