@@ -151,10 +151,15 @@ void UpdateCurrencySymbol(UnitSettings& units) {
 }
 
 std::string AmountText(const UnitSettings& units, std::string_view number) {
-  std::string text = units.CurrencySymbol;
-  text += ' ';
+  std::string text;
+  AppendAmountPrefix(text, units);
   text += number;
   return text;
+}
+
+void AppendAmountPrefix(std::string& out, const UnitSettings& units) {
+  out += units.CurrencySymbol;
+  out += ' ';
 }
 
 }  // namespace wattora

@@ -64,5 +64,7 @@ std::string CurrencySymbolFor(int currencyChoice, std::string_view customCurrenc
 void UpdateCurrencySymbol(UnitSettings& units);
 // An amount label: the symbol, one space and the number text.
 std::string AmountText(const UnitSettings& units, std::string_view number);
+// Appends the start of an amount label, the symbol and one space, to `out`.
+void AppendAmountPrefix(std::string& out, const UnitSettings& units);
 
 }  // namespace wattora

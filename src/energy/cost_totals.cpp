@@ -5,6 +5,7 @@
 
 #include "analysis/display_memo.h"
 #include "energy/costs.h"
+#include "energy/result_text.h"
 
 namespace wattora {
 namespace {
@@ -58,9 +59,7 @@ void ComputeCostTotals(MainWindowState& state) {
     if (!std::isfinite(total)) return;
     state.energy.Costs.*group.total = total;
     view.totals[g].Show(total, 0, view.stamp, view.text, [&](std::string& out) {
-      out += state.units.CurrencySymbol;
-      out += ' ';
-      AppendDisplayNumber(out, state.units, total, 0);
+      AppendAmountLabelText(out, state.units, total);
     });
   }
 }

@@ -9,7 +9,14 @@ std::string WholeNumberText(const UnitSettings& units, double value) {
 }
 
 std::string AmountLabelText(const UnitSettings& units, double amount) {
-  return AmountText(units, WholeNumberText(units, amount));
+  std::string text;
+  AppendAmountLabelText(text, units, amount);
+  return text;
+}
+
+void AppendAmountLabelText(std::string& out, const UnitSettings& units, double amount) {
+  AppendAmountPrefix(out, units);
+  AppendDisplayNumber(out, units, amount, 0);
 }
 
 void ShowWholeNumber(Form& form, const UnitSettings& units, std::string_view label, double value) {

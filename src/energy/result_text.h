@@ -14,6 +14,8 @@ namespace wattora {
 
 std::string WholeNumberText(const UnitSettings& units, double value);
 std::string AmountLabelText(const UnitSettings& units, double amount);
+// Appends to `out` what AmountLabelText returns.
+void AppendAmountLabelText(std::string& out, const UnitSettings& units, double amount);
 
 void ShowWholeNumber(Form& form, const UnitSettings& units, std::string_view label, double value);
 void ShowAmount(Form& form, const UnitSettings& units, std::string_view label, double amount);
