@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // whatever they look like.
   const std::string written = FormatAnalysisFile(state, "1/1/2000");
   GoOnUserInterface again;
-  MainWindowState reread(again);
+  MainWindow reread(again);
   CreateMainWindow(reread);
   const FileReadResult recheck = ReadAnalysisText(reread, written, ReadPass::Check);
   if (!recheck.complete) __builtin_trap();

@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/analysis_commands.h"
 #include "app/analysis_steps.h"
 #include "app/main_window.h"
-#include "energy/recalculate.h"
-#include "app/analysis_commands.h"
+#include "app/recalculate.h"
 #include "options/memory_settings_store.h"
 
 namespace {
@@ -76,7 +76,7 @@ void CheckWhatIsShown(const MainWindowState& state) {
   });
   state.charts.ForEach([](const std::string& name, const Chart& chart) {
     for (const auto& [seriesName, series] : chart.Series) {
-      for (const ChartPoint& p : series.Points) {
+      for (const ChartPoint& p : series.Points()) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) Fail(name, seriesName);
       }
     }
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   for (const bool lastButton : {false, true}) {
     AnsweringUserInterface ui(path, lastButton);
-    MainWindowState state(ui);
+    MainWindow state(ui);
     CreateMainWindow(state);
     state.options.ShowIntroduction = false;
     MemorySettingsStore store;

@@ -10,7 +10,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 xvfb xauth poppler-utils
+  cups cups-client cups-filters printer-driver-cups-pdf
   locales
+  # The report: XLSX writer; the mail hand-over; the tests read the outputs back with
+  # LibreOffice and python3-xlrd and print through a private CUPS PDF queue.
+  libxlsxwriter-dev xdg-utils
+  libreoffice-writer-nogui libreoffice-calc-nogui python3-xlrd
+  cups cups-client printer-driver-cups-pdf
 )
 
 missing=()

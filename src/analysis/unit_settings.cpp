@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/translation_table.h"
+
 namespace wattora {
 namespace {
 
@@ -131,7 +133,11 @@ std::string_view UnitCaption(const UnitSettings& units, UnitKind kind) {
   return Selected(units, kind).caption;
 }
 
-std::string_view UnitCaptionAt(UnitKind kind, int index) { return DefinitionAt(kind, index).caption; }
+std::string_view UnitCaptionAt(UnitKind kind, int index) {
+  // German writes horsepower "PS"; the files keep "HP" (UnitTableText).
+  if (kind == UnitKind::Power && index == 0 && ActiveLanguage() == 1) return "PS";
+  return DefinitionAt(kind, index).caption;
+}
 
 std::string_view UnitTableText(UnitKind kind, int index) {
   return DefinitionAt(kind, index).tableText;

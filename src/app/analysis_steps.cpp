@@ -14,13 +14,6 @@
 namespace wattora {
 namespace {
 
-constexpr MessageText kMessages[] = {
-    {TextTable::MainWindow, "IDS_20",
-     "Please fill out all fields in STEP 2 to go to the duty cycle screen."},
-    {TextTable::MainWindow, "IDS_56", " Fan Application > Project: "},
-    {TextTable::MainWindow, "IDS_57", " Pump Application > Project: "},
-};
-
 
 void ShowSystemDataPage(Form& form) {
   form.SetVisible("Step2", true);
@@ -35,8 +28,6 @@ void ChangeStepTo(MainWindowState& state, int page) {
 }
 
 }  // namespace
-
-std::span<const MessageText> NavigationMessages() { return kMessages; }
 
 std::string StepsWindowTitle(const MainWindowState& state) {
   std::string title(kProgramTitle);

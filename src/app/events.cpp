@@ -12,10 +12,12 @@
 #include "app/input_fields.h"
 #include "app/main_window_commands.h"
 #include "charts/chart_names.h"
+#include "charts/chart_printing.h"
 #include "charts/graph_page.h"
 #include "charts/result_charts.h"
 #include "curve/curve_lock.h"
 #include "options/recent_analyses.h"
+#include "report/report_output.h"
 #include "ui/fatal.h"
 
 namespace wattora {
@@ -65,6 +67,15 @@ const std::pair<std::string_view, Command> kCommands[] = {
     {"PAYBACKGRAPH", [](MainWindow& w) { OpenGraphPage(w, GraphButton::PaybackGraph); }},
     {"GRAPHS", [](MainWindow& w) { OpenGraphPage(w, GraphButton::Graphs); }},
     {"GOBACKGRAPHS", GraphPageGoBackClick},
+    {"REPORTVIEW", [](MainWindow& w) { ViewReportCommand(w, w.report); }},
+    {"REPORTPRINT", [](MainWindow& w) { PrintReportCommand(w, w.report); }},
+    {"REPORTEXPORT", [](MainWindow& w) { ExportReportCommand(w, w.report); }},
+    {"REPORTEMAIL", [](MainWindow& w) { EmailReportCommand(w, w.report); }},
+    {"PRINTGRAPH", [](MainWindow& w) { PrintChartClick(w, PrintButton::GraphPage); }},
+    {"PRINTCURVECHART", [](MainWindow& w) { PrintChartClick(w, PrintButton::Step2); }},
+    {"PRINTDUTYCHART", [](MainWindow& w) { PrintChartClick(w, PrintButton::DutyCyclePanel); }},
+    {"PRINTADVANCEDCHART", [](MainWindow& w) { PrintChartClick(w, PrintButton::AdvancedPanel); }},
+    {"PRINTZOOMEDCHART", [](MainWindow& w) { PrintChartClick(w, PrintButton::ZoomedGraph); }},
 };
 
 // What each menu item means: the command it runs.

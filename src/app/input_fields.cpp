@@ -5,19 +5,11 @@
 #include "app/advanced_mode.h"
 #include "app/analysis_steps.h"
 #include "app/field_follow_ups.h"
-#include "app/message_catalog.h"
 #include "ui/messages.h"
 #include "ui/utf8.h"
 
 namespace wattora {
 namespace {
-
-constexpr MessageText kMessages[] = {
-    {TextTable::MainWindow, "IDS_23", "Restore default values for Step 2, continue?"},
-    {TextTable::MainWindow, "IDS_29", "Restore default values for Step 4, continue?"},
-    {TextTable::MainWindow, "IDS_32", "Restore default values for duty cycle fields, continue?"},
-    {TextTable::MainWindow, "IDS_33", "Restore default values for advanced mode, continue?"},
-};
 
 bool IsProjectName(std::string_view field) { return field == "QNUM" || field == "QNUM1"; }
 
@@ -27,8 +19,6 @@ bool Confirmed(MainWindowState& state, std::string_view key) {
 }
 
 }  // namespace
-
-std::span<const MessageText> InputFieldMessages() { return kMessages; }
 
 void TypeIntoField(MainWindowState& state, std::string_view name, std::string_view text, bool replace) {
   TextField& field = state.form.Field(name);

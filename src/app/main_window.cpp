@@ -2,7 +2,6 @@
 
 #include "analysis/parameter_catalog.h"
 #include "analysis/unit_labels.h"
-#include "app/message_catalog.h"
 #include "app/main_window_commands.h"
 #include "app/navigation_components.h"
 #include "charts/chart_components.h"
@@ -22,7 +21,6 @@ MainWindow::MainWindow(UserInterface& port, SettingsStore& mainWindowStore, Sett
       mainWindowStore(mainWindowStore),
       setupStore(setupStore) {
   modal.Attach(*this);
-  InstallMessageCatalog();
   AddUnitLabels(form);
   AddCheckNote(form);
   AddNavigationComponents(form);

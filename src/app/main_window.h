@@ -5,6 +5,7 @@
 #include "app/modal_user_interface.h"
 #include "options/memory_settings_store.h"
 #include "options/settings_store.h"
+#include "report/report_session.h"
 #include "session/main_window_state.h"
 
 namespace wattora {
@@ -16,6 +17,8 @@ struct MainWindowPorts {
   ModalUserInterface modal;
   MemorySettingsStore ownMainWindowStore;
   MemorySettingsStore ownSetupStore;
+  // The report actions' state and the device and mail client they output through.
+  ReportSession report;
 };
 
 // A session whose form holds every component of the main window. Dialogs opened through its

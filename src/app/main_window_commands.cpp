@@ -17,29 +17,6 @@
 namespace wattora {
 namespace {
 
-constexpr MessageText kMessages[] = {
-    {TextTable::MainWindow, "IDS_21", "Save project before closing?"},
-    {TextTable::MainWindow, "IDS_48",
-     "A pumping application analysis is currently active! Would you like to save this analysis "
-     "before starting a new Fan Application Analysis?"},
-    {TextTable::MainWindow, "IDS_49",
-     "A fan application analysis is currently active! Would you like to save this analysis before "
-     "starting a new Fan Application Analysis?"},
-    {TextTable::MainWindow, "IDS_50",
-     "A pumping application analysis is currently active! Would you like to save this analysis "
-     "before starting a new Pump Application Analysis?"},
-    {TextTable::MainWindow, "IDS_51",
-     "A fan application analysis is currently active! Would you like to save this analysis before "
-     "starting a new Pump Application Analysis?"},
-    {TextTable::MainWindow, "IDS_55", "Exit Program?"},
-    {TextTable::MainWindow, "IDS_58",
-     "This is the first time the program is started, would you like to configure the programs "
-     "currency, power and engineering units?"},
-    {TextTable::MainWindow, "IDS_59", "Program Setup can also be accessed from the file menu."},
-    {TextTable::MainWindow, "IDS_120",
-     "No calculator program was found on this computer."},
-};
-
 // The push buttons and links of the main window by command, with their captions.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kButtons = {{
     {"NEWANALYSIS", "New Analysis"},
@@ -110,8 +87,6 @@ void StoreIntroductionChoice(MainWindow& window) {
 }
 
 }  // namespace
-
-std::span<const MessageText> MainWindowCommandMessages() { return kMessages; }
 
 void AddMainWindowCommands(Form& form) {
   for (const auto& [name, caption] : kButtons) form.AddButton(std::string(name), caption);

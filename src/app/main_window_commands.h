@@ -18,8 +18,6 @@ inline constexpr std::string_view kContactAddress = "https://www.wattora.example
 // The check box "Show introduction screen" of the introduction screen.
 inline constexpr std::string_view kIntroductionCheckBox = "ShowIntroCheck";
 
-std::span<const MessageText> MainWindowCommandMessages();
-
 // Adds the buttons, menu items and the introduction check box to the form.
 void AddMainWindowCommands(Form& form);
 

@@ -64,9 +64,29 @@ bool ModalUserInterface::ShowProgramSetup(int page) {
   return inner_.ShowProgramSetup(page);
 }
 
+bool ModalUserInterface::PrintChart(std::string_view chartName) {
+  Scope scope(*this);
+  return inner_.PrintChart(chartName);
+}
+
 void ModalUserInterface::ShowAbout() {
   Scope scope(*this);
   inner_.ShowAbout();
+}
+
+void ModalUserInterface::ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) {
+  Scope scope(*this);
+  inner_.ShowExportDialog(proceed);
+}
+
+void ModalUserInterface::ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) {
+  Scope scope(*this);
+  inner_.ShowMailDialog(draft, createMail);
+}
+
+void ModalUserInterface::RunModal(const std::function<void()>& window) {
+  Scope scope(*this);
+  inner_.RunModal(window);
 }
 
 }  // namespace wattora

@@ -28,9 +28,14 @@ class ModalUserInterface : public UserInterface {
   SetupOverviewResult ShowSetupOverview(SetupOverviewContent& content) override;
   bool ShowProgramSetup(int page) override;
   void ShowAbout() override;
+  void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
+  void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
+  void RunModal(const std::function<void()>& window) override;
   void ShowHelpTopic(std::string_view topic) override { inner_.ShowHelpTopic(topic); }
   bool StartCalculator() override { return inner_.StartCalculator(); }
   void OpenWebAddress(std::string_view address) override { inner_.OpenWebAddress(address); }
+  bool HasDefaultPrinter() override { return inner_.HasDefaultPrinter(); }
+  bool PrintChart(std::string_view chartName) override;
 
  private:
   // Runs the deactivated handler when it is made and the activated one when it goes; a dialog

@@ -12,6 +12,5 @@ inline constexpr int kStepPageCount = 6;   // CalcPanel: pages 0 to 5
 inline constexpr int kGraphPageCount = 5;  // GraphControl: pages 0 to 4
 
 void AddNavigationComponents(Form& form);
-std::span<const MessageText> NavigationMessages();
 
 }  // namespace wattora

@@ -18,32 +18,6 @@
 namespace wattora {
 namespace {
 
-constexpr MessageText kMessages[] = {
-    {TextTable::MainWindow, "IDS_01",
-     "The Design Head and Static Head Set Point entry are out of range! Please re-enter Design "
-     "Head and Static Head Set Point."},
-    {TextTable::MainWindow, "IDS_02",
-     "The Design Head must be greater than the removed pressure drop! Please re-enter the "
-     "Design Head or Removed Pressure drop."},
-    {TextTable::MainWindow, "IDS_03",
-     "The Static Head Set Point must be smaller or equal to Design Head! Please re-enter "
-     "Design Head and Static Head Set Point."},
-    {TextTable::MainWindow, "IDS_04",
-     "Motor Power must be greater or equal to the Shaft Power! Please re-enter Motor Power and "
-     "Shaft Power."},
-    {TextTable::MainWindow, "IDS_05",
-     "Drive Power must be greater or equal to the Shaft Power! Please re-enter Drive Power and "
-     "Shaft Power."},
-    {TextTable::MainWindow, "IDS_06",
-     "Drive Power must be greater or equal to the Motor Power! Please re-enter Drive Power or "
-     "Motor Power."},
-    {TextTable::MainWindow, "IDS_14",
-     "Total Duty Cycle Percentages entered do not equal 100%. Please adjust the duty cycle "
-     "percentages before proceeding."},
-    {TextTable::MainWindow, "IDS_22",
-     "Please fill out all fields in STEP 2 to continue to the next step."},
-};
-
 // Design head times this is the default pressure of curve point 1.
 constexpr double kPointOnePressureRatio = 1.2;
 
@@ -105,8 +79,6 @@ bool AllFilled(const std::array<const TextField*, N>& fields) {
 }
 
 }  // namespace
-
-std::span<const MessageText> PipelineMessages() { return kMessages; }
 
 bool StepTwoComplete(MainWindowState& state) {
   PipelineComponents& c = ComponentsOf(state);

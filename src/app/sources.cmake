@@ -4,7 +4,6 @@ set(WATTORA_APP_SOURCES
   app/main_window_commands.cpp
   app/events.cpp
   app/navigation_components.cpp
-  app/message_catalog.cpp
   app/recalculate.cpp
   app/advanced_mode.cpp
   app/analysis_steps.cpp
@@ -14,6 +13,7 @@ set(WATTORA_APP_SOURCES
   app/new_analysis.cpp
   app/cli/cli.cpp
   app/cli/calc_command.cpp
+  app/cli/report_command.cpp
   app/cli/calc_json.cpp
   app/cli/cli_actions.cpp
   app/cli/cli_options.cpp

@@ -10,8 +10,10 @@
 namespace wattora {
 namespace {
 
+// The word a hidden label carries, in the active language.
 std::string_view Caption(const Form& form, std::string_view label) {
-  return form.LabelNamed(label).Caption();
+  return Translate(TextTable::MainWindow, TextSection::Captions, label)
+      .value_or(form.LabelNamed(label).Caption());
 }
 
 // The caption of the selected pressure (fan) or head (pump) unit. A fan pressure index

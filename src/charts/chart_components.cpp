@@ -10,14 +10,6 @@
 namespace wattora {
 namespace {
 
-constexpr MessageText kMessages[] = {
-    {TextTable::MainWindow, "IDS_15",
-     "The Static Head Set Point must be smaller or equal to Design Head! Please re-enter Static "
-     "Head Set Point."},
-    {TextTable::MainWindow, "IDS_24",
-     "Please fill out all fields in STEP 2 to activate the advanced mode."},
-};
-
 constexpr std::string_view kFlowPercentTitle = "Flow (%)";
 constexpr std::string_view kTimePercentTitle = "Time (%)";
 constexpr std::string_view kSavingsTitle = "Savings";
@@ -131,7 +123,7 @@ void AddResultCharts(ChartSet& charts) {
 
   Chart& payback = charts.Add(std::string(kPaybackChart));
   payback.Title = kGraphTabCaptions[kPaybackTab];
-  payback.Bottom = Fixed(0, kPaybackYears, "Years");
+  payback.Bottom = Fixed(0, kPaybackYears, "Years", 1);  // whole years
   payback.Left.Title = kSavingsTitle;
   payback.Left.ValueFormat = "###,###,##0";
   payback.Legend = false;
@@ -151,7 +143,5 @@ void AddChartComponents(Form& form, ChartSet& charts) {
   AddDutyCharts(charts);
   AddResultCharts(charts);
 }
-
-std::span<const MessageText> ChartMessages() { return kMessages; }
 
 }  // namespace wattora

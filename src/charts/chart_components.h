@@ -10,9 +10,5 @@
 namespace wattora {
 
 void AddChartComponents(Form& form, ChartSet& charts);
-std::span<const MessageText> ChartMessages();
-
-// The messages this subsystem shows.
-std::span<const MessageText> ChartMessages();
 
 }  // namespace wattora

@@ -16,10 +16,5 @@ inline constexpr std::array<std::string_view, 6> kNormalizedPointLabels = {"H1",
 
 // The hidden labels H1 to H3 and Q1 to Q3.
 void AddCurveComponents(Form& form);
-// The English texts of IDS_10, IDS_25 to IDS_28 and IDS_60 to IDS_76 (main window).
-std::span<const MessageText> CurveMessages();
-
-// The messages this subsystem shows.
-std::span<const MessageText> CurveMessages();
 
 }  // namespace wattora

@@ -1,5 +1,6 @@
 #include "energy/comparison_display.h"
 
+#include "ui/translation_table.h"
 #include "energy/costs.h"
 #include "energy/energy_labels.h"
 #include "energy/limit_marks.h"
@@ -46,7 +47,9 @@ void ComparisonClick(MainWindowState& state, ComparisonSystem system) {
   const SystemResult* result = ComparisonResult(state.energy.Results, application, system);
   if (!result) return;
   Form& form = state.form;
-  form.SetCaption("SystemName", form.LabelNamed(NameLabel(application, system)).Caption());
+  const std::string_view label = NameLabel(application, system);
+  form.SetCaption("SystemName", Translate(TextTable::MainWindow, TextSection::Captions, label)
+                                    .value_or(form.LabelNamed(label).Caption()));
   // Constant volume and cycling have no design limit: marks left by another system go.
   ShowComparisonLimitMarks(state, HasLimitTest(system) ? result : nullptr);
   ShowStepPowers(form, state.units, kComparisonPowerLabels, *result);

@@ -7,22 +7,6 @@
 namespace wattora {
 namespace {
 
-constexpr MessageText kMessages[] = {
-    {TextTable::MainWindow, "IDS_16",
-     "The System Data entered is not valid! Please re-enter the system data in order to "
-     "continue."},
-    {TextTable::MainWindow, "IDS_17",
-     "The System Data entered is not valid! Please re-enter the system data in order to "
-     "continue."},
-    {TextTable::MainWindow, "IDS_18",
-     "The data you have entered is not valid! Please adjust your data."},
-    {TextTable::MainWindow, "IDS_19",
-     "The data you have entered is not valid! Please adjust your data."},
-    {TextTable::MainWindow, "IDS_89", "Years"},
-    {TextTable::MainWindow, "IDS_90", "More than 5 years"},
-    {TextTable::MainWindow, "IDS_91", "Immediate"},
-};
-
 struct CaptionLabel {
   std::string_view name;
   std::string_view caption;
@@ -56,7 +40,5 @@ void AddEnergyComponents(Form& form) {
     form.AddLabel(std::string(label.name), label.caption).SetVisible(false);
   }
 }
-
-std::span<const MessageText> EnergyMessages() { return kMessages; }
 
 }  // namespace wattora

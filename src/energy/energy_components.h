@@ -1,5 +1,5 @@
 #pragma once
-// The main-window components and message texts of the energy subsystem.
+// The main-window components of the energy subsystem.
 
 #include <span>
 
@@ -9,9 +9,5 @@
 namespace wattora {
 
 void AddEnergyComponents(Form& form);
-std::span<const MessageText> EnergyMessages();
-
-// The messages this subsystem shows.
-std::span<const MessageText> EnergyMessages();
 
 }  // namespace wattora

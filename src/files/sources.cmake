@@ -4,7 +4,6 @@ set(WATTORA_FILES_SOURCES
   files/file_save.cpp
   files/parameter_line.cpp
   files/section_lines.cpp
-  files/file_messages.cpp
   files/analysis_file_reader.cpp
   files/analysis_file_writer.cpp
 )

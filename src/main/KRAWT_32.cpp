@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   wattora::Fan window;
   window.show();
   splash.reset();
-  if (!file.empty()) window.OpenFromCommandLine(file);
-  if (quit) QTimer::singleShot(0, &window, &QWidget::close);
+  window.Start(file);
+  if (quit) QTimer::singleShot(0, &window, &wattora::Fan::CloseWithoutQuestions);
   return application.exec();
 }

@@ -129,6 +129,7 @@ void SaveSetupChoices(SettingsStore& store, const SetupChoices& choices, Program
       choices.LanguageIndex >= 0 && choices.LanguageIndex < kLanguageCount ? choices.LanguageIndex : 0;
   WriteInteger(store, kProgramSection, kLanguage, language);
   options.LanguageIndex = language;
+  ApplyProgramLanguage(language);
 }
 
 std::string JoinBlockLines(const std::vector<std::string>& lines) {

@@ -36,6 +36,7 @@ void LoadProgramOptions(const SettingsStore& store, ProgramOptions& options, Uni
 
   ApplyNumberNotation(units, ReadOptionIndex(store, kProgramSection, kNumberNotation, kNumberNotationCount));
   options.LanguageIndex = ReadOptionIndex(store, kProgramSection, kLanguage, kLanguageCount);
+  ApplyProgramLanguage(options.LanguageIndex);
 }
 
 void SaveShowIntroduction(SettingsStore& store, ProgramOptions& options, bool show) {
@@ -48,8 +49,9 @@ void SaveShowSetupOverview(SettingsStore& store, ProgramOptions& options, bool s
   options.ShowSetupOverview = show;
 }
 
-std::string_view HelpFileFor(int languageIndex) {
-  return languageIndex == 1 ? "KRAWT32G.HLP" : "KRAWT32.HLP";
+void ApplyProgramLanguage(int languageIndex) {
+  SetActiveLanguage(languageIndex);
+  SelectHelpFile();
 }
 
 }  // namespace wattora

@@ -7,6 +7,8 @@
 #include "analysis/unit_settings.h"
 #include "session/program_options.h"
 #include "options/settings_store.h"
+#include "ui/help_file.h"
+#include "ui/translation_table.h"
 
 namespace wattora {
 
@@ -26,8 +28,9 @@ void LoadProgramOptions(const SettingsStore& store, ProgramOptions& options, Uni
 void SaveShowIntroduction(SettingsStore& store, ProgramOptions& options, bool show);
 void SaveShowSetupOverview(SettingsStore& store, ProgramOptions& options, bool show);
 
-// "KRAWT32.HLP" for English, "KRAWT32G.HLP" for German.
-std::string_view HelpFileFor(int languageIndex);
+// Makes the language index the program's active language and selects its help file; runs
+// whenever the options are loaded or saved.
+void ApplyProgramLanguage(int languageIndex);
 
 // Reads an integer option; a missing value, text that is not an integer and a value outside
 // 0 .. count - 1 all read as 0.

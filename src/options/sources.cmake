@@ -7,5 +7,4 @@ set(WATTORA_OPTIONS_SOURCES
   options/setup_settings.cpp
   options/setup_choices.cpp
   options/logo_choice.cpp
-  options/option_messages.cpp
 )

@@ -1,43 +1,11 @@
 #include "ui/dialog_captions.h"
 
-#include <array>
-#include <utility>
+#include "ui/translation_table.h"
 
 namespace wattora {
-namespace {
-
-// The dialog-captions section of the message holder's table, English column.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kEnglish = {{
-    {"Abort", "&Abort"},
-    {"All", "&All"},
-    {"Cancel", "Cancel"},
-    {"Confirm", "Confirm"},
-    {"Error", "Error"},
-    {"Help", "&Help"},
-    {"Ignore", "&Ignore"},
-    {"Information", "Information"},
-    {"No", "&No"},
-    {"No To All", "N&o to All"},
-    {"OK", "OK"},
-    {"Retry", "&Retry"},
-    {"Warning", "Warning"},
-    {"Yes", "&Yes"},
-    {"Yes To All", "Yes to &All"},
-    {"Open", "Open"},
-    {"Save As", "Save As"},
-    {"Look in:", "Look in:"},
-    {"File name:", "File name:"},
-    {"Files of type:", "Files of type:"},
-    {"Program", "KRA Wattora"},
-}};
-
-}  // namespace
 
 std::string_view DialogCaption(std::string_view name) {
-  for (const auto& [key, text] : kEnglish) {
-    if (key == name) return text;
-  }
-  return name;
+  return Translate(TextTable::MessageHolder, TextSection::DialogCaptions, name).value_or(name);
 }
 
 std::string_view MessageTitle(MessageType type) {

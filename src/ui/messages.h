@@ -1,37 +1,14 @@
 #pragma once
 // Message texts looked up by the window whose table holds them and a key "IDS_" plus a
-// number. Keys are local to their table.
+// number. Keys are local to their table; the texts live in the translation tables.
 
 #include <initializer_list>
-#include <span>
-#include <string>
 #include <string_view>
 
+#include "ui/translation_table.h"
 #include "ui/user_interface.h"
 
 namespace wattora {
-
-enum class TextTable {
-  MainWindow,
-  About,
-  Mail,
-  AppSelect,
-  SetupOverview,
-  Setup,
-  Logo,
-  Export,
-  ReportForm,
-  MessageHolder,
-};
-
-struct MessageText {
-  TextTable table;
-  std::string_view key;
-  std::string_view english;
-};
-
-// Installs the message texts of every subsystem (the application does this at start-up).
-void InstallMessageTexts(std::initializer_list<std::span<const MessageText>> parts);
 
 // The text of the key in the active language; an unknown key is a programming error and
 // throws std::logic_error.

@@ -55,6 +55,32 @@ bool ScriptedUserInterface::ShowProgramSetup(int page) {
   return Next(setupResults_, false);
 }
 
+void ScriptedUserInterface::ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) {
+  Record("export dialog");
+  const std::optional<ExportChoice> choice = Next(exportChoices_, std::optional<ExportChoice>());
+  if (choice) proceed(*choice);
+}
+
+void ScriptedUserInterface::ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) {
+  Record("mail dialog");
+  draft.status.clear();
+  mailDraftsShown_.push_back(draft);
+  const std::optional<MailAnswer> answer = Next(mailAnswers_, std::optional<MailAnswer>());
+  if (answer) {
+    if (answer->to) draft.to = *answer->to;
+    if (answer->subject) draft.subject = *answer->subject;
+    if (answer->message) draft.message = *answer->message;
+    createMail(draft);
+  }
+  mailDraftsLeft_.push_back(draft);
+}
+
+bool ScriptedUserInterface::PrintChart(std::string_view chartName) {
+  const bool confirmed = Next(printResults_, true);
+  Record(confirmed ? "print " + std::string(chartName) : std::string("print dialog cancelled"));
+  return confirmed;
+}
+
 void ScriptedUserInterface::Clear() {
   answers_.clear();
   fileChoices_.clear();

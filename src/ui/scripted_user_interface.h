@@ -23,12 +23,17 @@ class ScriptedUserInterface : public UserInterface {
   SetupOverviewResult ShowSetupOverview(SetupOverviewContent& content) override;
   bool ShowProgramSetup(int page) override;
   void ShowAbout() override { Record("about"); }
+  void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
+  void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
   void ShowHelpTopic(std::string_view topic) override { Record("help " + std::string(topic)); }
   bool StartCalculator() override {
     Record("calculator");
     return calculatorFound_;
   }
   void OpenWebAddress(std::string_view address) override { Record("web " + std::string(address)); }
+  bool HasDefaultPrinter() override { return defaultPrinter_; }
+  // Records "print CHART"; the print dialog is confirmed unless a cancel was queued.
+  bool PrintChart(std::string_view chartName) override;
 
   void QueueAnswer(Button button) { answers_.push_back(button); }
   // The answers of the program's own dialogs; without one queued they close at once
@@ -37,8 +42,26 @@ class ScriptedUserInterface : public UserInterface {
   void QueueOverviewResult(SetupOverviewResult result) { overviewResults_.push_back(result); }
   void QueueSetupResult(bool saved) { setupResults_.push_back(saved); }
   void SetCalculatorFound(bool found) { calculatorFound_ = found; }
+  // The export dialog: a choice is proceeded with, nullopt (or none queued) cancels.
+  void QueueExportChoice(std::optional<ExportChoice> choice) { exportChoices_.push_back(choice); }
+  // The e-mail dialog: the fields the user types over (those set), then "Create e-mail";
+  // nullopt (or none queued) goes back.
+  struct MailAnswer {
+    std::optional<std::string> to;
+    std::optional<std::string> subject;
+    std::optional<std::string> message;
+  };
+  void QueueMailAnswer(std::optional<MailAnswer> answer) { mailAnswers_.push_back(std::move(answer)); }
+  // The e-mail dialogs as they were shown, and as they were left.
+  const std::vector<MailDraft>& MailDraftsShown() const { return mailDraftsShown_; }
+  const std::vector<MailDraft>& MailDraftsLeft() const { return mailDraftsLeft_; }
+  // No printer unless told otherwise.
+  void SetDefaultPrinter(bool present) { defaultPrinter_ = present; }
+  void QueuePrintDialogResult(bool confirmed) { printResults_.push_back(confirmed); }
   // The program's own dialogs and services used, in order: "application selection",
-  // "setup overview", "program setup 0", "about", "help Step_2", "calculator", "web ...".
+  // "setup overview", "program setup 0", "about", "help Step_2", "calculator", "web ...",
+  // "print PowerChart1" (a confirmed print dialog) or "print dialog cancelled", "export dialog",
+  // "mail dialog".
   const std::vector<std::string>& Requests() const { return requests_; }
   // nullopt queues a cancelled dialog.
   void QueueFileChoice(std::optional<std::string> path) { fileChoices_.push_back(std::move(path)); }
@@ -55,7 +78,13 @@ class ScriptedUserInterface : public UserInterface {
   std::deque<ApplicationChoice> applicationChoices_;
   std::deque<SetupOverviewResult> overviewResults_;
   std::deque<bool> setupResults_;
+  std::deque<std::optional<ExportChoice>> exportChoices_;
+  std::deque<std::optional<MailAnswer>> mailAnswers_;
+  std::vector<MailDraft> mailDraftsShown_;
+  std::vector<MailDraft> mailDraftsLeft_;
   bool calculatorFound_ = true;
+  bool defaultPrinter_ = false;  // a program without a display has no printer
+  std::deque<bool> printResults_;
   std::vector<std::string> requests_;
 
   std::deque<Button> answers_;

@@ -4,6 +4,7 @@
 // program implements it with Qt, the command-line program answers from its options, tests
 // script it.
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -52,6 +53,21 @@ struct SetupOverviewContent {
 };
 enum class SetupOverviewResult { Continue, ChangeSetup, Cancelled };
 
+// The report's export dialog: the output kind of the chosen format (2 PDF, 4 RTF, 6 XLS,
+// 8 XLSX) and its "Export Options" box.
+struct ExportChoice {
+  int kind = 2;
+  bool exportOptions = false;
+};
+
+// The report's e-mail dialog: its fields and status text.
+struct MailDraft {
+  std::string to;
+  std::string subject;
+  std::string message;
+  std::string status;
+};
+
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
@@ -76,12 +92,32 @@ class UserInterface {
     return false;
   }
   virtual void ShowAbout() {}
+  // The export dialog: "&Proceed" runs `proceed` with the selected choice while the dialog is
+  // open, then closes it; "&Cancel" closes it.
+  virtual void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) { (void)proceed; }
+  // The e-mail dialog over `draft`: "Create e-mail" runs `createMail` with the fields as the
+  // user left them, then closes the dialog; "&Go Back" closes it.
+  virtual void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) {
+    (void)draft;
+    (void)createMail;
+  }
+  // Runs a modal window that another port shows (the report preview, the print dialog), so
+  // that the main window sees it like any dialog of this port.
+  virtual void RunModal(const std::function<void()>& window) { window(); }
 
   // The desktop's services.
   virtual void ShowHelpTopic(std::string_view topic) { (void)topic; }
   // Starts the desktop's calculator; false when there is none.
   virtual bool StartCalculator() { return false; }
   virtual void OpenWebAddress(std::string_view address) { (void)address; }
+
+  // Printing one chart of the form: whether the system has a current printer, and the print
+  // dialog followed by the chart on a whole page (false when cancelled or nothing printed).
+  virtual bool HasDefaultPrinter() { return false; }
+  virtual bool PrintChart(std::string_view chartName) {
+    (void)chartName;
+    return false;
+  }
 };
 
 // A message box with the given buttons, its title and button captions in the active language.

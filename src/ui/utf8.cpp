@@ -78,4 +78,28 @@ std::string ValidUtf8(std::string_view text) {
   return valid;
 }
 
+std::u16string Utf16FromUtf8(std::string_view text) {
+  std::u16string units;
+  units.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t size = SequenceSize(text, at);
+    char32_t code = 0xFFFD;
+    if (size == 1) {
+      code = static_cast<unsigned char>(text[at]);
+    } else if (size > 1) {
+      code = static_cast<unsigned char>(text[at]) & (0xFF >> (size + 1));
+      for (std::size_t i = 1; i < size; ++i) code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    }
+    if (code >= 0x10000) {
+      code -= 0x10000;
+      units += static_cast<char16_t>(0xD800 + (code >> 10));
+      units += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(code);
+    }
+    at += size == 0 ? 1 : size;
+  }
+  return units;
+}
+
 }  // namespace wattora

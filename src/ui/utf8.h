@@ -18,5 +18,7 @@ std::vector<std::string_view> Utf8Characters(std::string_view text);
 // The text with every byte that starts no well-formed sequence (a stray continuation byte, a
 // truncated, overlong or surrogate sequence, a code point above U+10FFFF) replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);
+// The text in UTF-16 code units; a byte that starts no well-formed sequence becomes U+FFFD.
+std::u16string Utf16FromUtf8(std::string_view text);
 
 }  // namespace wattora

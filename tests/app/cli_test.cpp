@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "files/file_test_support.h"
+#include "ui/translation_table.h"
 #include "ui/utf8.h"
 
 #if defined(__unix__)
@@ -123,13 +124,13 @@ TEST(CliCalc, JsonIsValidUtf8WhateverBytesAreTyped) {
       << out;
 }
 
-TEST(CliCalc, LanguageIsEnglishUntilTheGermanTextsExist) {
+TEST(CliCalc, LanguageOneShowsTheGermanTexts) {
   std::string out, err;
-  EXPECT_EQ(RunWith({"calc", "--option", "LANGUAGE=0", "--new", "fan", "--page", "1"}, out, err), 0);
+  EXPECT_EQ(RunWith({"calc", "--option", "LANGUAGE=1", "--new", "pump"}, out, err), 1);
   EXPECT_EQ(err, "");
-  EXPECT_EQ(RunWith({"calc", "--option", "LANGUAGE=1", "--new", "fan"}, out, err), 2);
-  EXPECT_NE(err.find("LANGUAGE=1"), std::string::npos);
-  EXPECT_EQ(out, "");
+  EXPECT_NE(out.find("\"key\":\"IDS_22\",\"text\":\"Bitte füllen Sie alle Felder in SCHRITT 2 aus"),
+            std::string::npos) << out;
+  SetActiveLanguage(0);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMessageBox>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -43,7 +46,16 @@ TEST_F(MainWindowTest, OpensWithTheFirstBuildAndCloses) {
   EXPECT_EQ(Window().State().table.ParameterCount(), 59);
   EXPECT_TRUE(Window().State().WindowCreated);
   EXPECT_EQ(Window().windowTitle(), QString::fromUtf8("KRA\u00AE Wattora"));
+  // Closing asks "Exit Program?"; Yes ends the window.
+  QString asked;
+  QTimer::singleShot(0, [&asked] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    asked = box->text();
+    box->findChild<QAbstractButton*>(QStringLiteral("Yes"))->click();
+  });
   Window().close();
+  EXPECT_EQ(asked, QStringLiteral("Exit Program?"));
   EXPECT_FALSE(Window().isVisible());
 }
 

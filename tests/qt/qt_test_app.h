@@ -7,7 +7,6 @@
 
 #include <QApplication>
 
-#include "app/message_catalog.h"
 #include <QByteArray>
 #include <QDir>
 #include <QString>
@@ -38,7 +37,6 @@ class QtTestEnvironment : public ::testing::Environment {
     static char* argv[] = {name, nullptr};
     if (!application_) {
       TestHome();
-      wattora::InstallMessageCatalog();
       application_ = std::make_unique<QApplication>(argc, argv);
     }
     return *application_;

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "analysis/unit_settings.h"
@@ -16,6 +17,7 @@
 #include "app/qt/EngUnits.h"
 #include "app/qt/Fan.h"
 #include "app/qt/Loadscr.h"
+#include "app/qt/apply_language.h"
 #include "app/qt/desktop_style.h"
 #include "options/EngUnits.h"
 #include "session/program_options.h"
@@ -60,6 +62,7 @@ bool ShowOnly(QWidget& window, std::initializer_list<const char*> names, const c
 void ShootMainWindow(Camera& camera) {
   wattora::Fan window;
   window.show();
+  wattora::ApplyLanguage(&window, wattora::TextTable::MainWindow);
   const auto screens = {kScreens[0], kScreens[1], kScreens[2], kScreens[3]};
   ShowOnly(window, screens, "MainMenuScreen");
   camera.Shoot(window, "main_menu");
@@ -131,10 +134,11 @@ void ShootDialogs(Camera& camera) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   wattora::ApplyDesktopStyle(application);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: wattora_screenshots DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: wattora_screenshots DIR [LANGUAGE]\n");
     return 2;
   }
+  if (argc == 3) wattora::SetActiveLanguage(std::atoi(argv[2]));
   const QString dir = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(dir);
   Camera camera(dir);

@@ -9,6 +9,9 @@
 #include <QTabWidget>
 #include <cstdio>
 
+#include <cstdlib>
+
+#include "ui/translation_table.h"
 #include "options/memory_settings_store.h"
 #include "options/qt/CLOGO.h"
 #include "options/qt/MULT.h"
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
   store.Write("PROGRAM", "CRU", "3");
   store.Write("PROGRAM", "CCT", "CHF");
   store.Write("PROGRAM", "FFU", "3");
+  if (argc > 2) store.Write("PROGRAM", "LANGUAGE", argv[2]);  // 1: German
   wattora::ProgramOptions options;
   wattora::UnitSettings units;
   wattora::LoadProgramOptions(store, options, units);

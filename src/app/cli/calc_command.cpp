@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/analysis_commands.h"
 #include "options/memory_settings_store.h"
+#include "options/setup_settings.h"
 #include "app/recalculate.h"
 #include "ui/scripted_user_interface.h"
 
@@ -109,10 +110,11 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
 }
 
 CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
-                               std::string& problem) {
+                               std::string& problem, const SettingsStore* setupStore) {
   CreateMainWindow(state);
+  if (setupStore != nullptr) LoadProgramOptions(*setupStore, state.options, state.units);
   for (const auto& [key, value] : request.options) {
-    problem = ApplyCliOption(state.units, key, value);
+    problem = ApplyCliOption(state.units, state.options, key, value);
     if (!problem.empty()) return CalcOutcome::WrongRequest;
   }
   state.options.ShowIntroduction = false;

@@ -41,11 +41,11 @@ enum class CalcOutcome {
 // Reads the arguments after "calc"; nullopt (with the reason on err) when they are wrong.
 std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> args, std::ostream& err);
 
-// Runs the request on a main window it creates: options, new analysis or file, the typing
-// and clicks, the save, then the step change. `problem` says what is wrong with a request
-// that cannot run.
+// Runs the request on a main window it creates: options (those of `setupStore` first, when
+// given, then the request's), new analysis or file, the typing and clicks, the save, then
+// the step change. `problem` says what is wrong with a request that cannot run.
 CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
-                               std::string& problem);
+                               std::string& problem, const SettingsStore* setupStore = nullptr);
 
 // Exit status 0 when the step change completed, 1 when it ended early or a calculation
 // failed, or when FILE cannot be read (which file and why go to `err`, and no JSON is

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/cli/calc_command.h"
+#include "app/cli/report_command.h"
 
 namespace wattora {
 namespace {
@@ -12,7 +13,9 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: wattora-cli --version\n"
     "       wattora-cli calc [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
-    "                        [--set NAME=TEXT]... [--click NAME]... [--save-as PATH] [--page N]\n";
+    "                        [--set NAME=TEXT]... [--click NAME]... [--save-as PATH] [--page N]\n"
+    "       wattora-cli report [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
+    "                        [--set NAME=TEXT]... [--click NAME]... (--rtf | --xls) OUT\n";
 
 }  // namespace
 
@@ -24,6 +27,11 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (!args.empty() && args[0] == "calc") {
     const int status = RunCalcCommand(std::span(args).subspan(1), out, err);
+    if (status == 2) err << kUsage;
+    return status;
+  }
+  if (!args.empty() && args[0] == "report") {
+    const int status = RunReportCommand(std::span(args).subspan(1), out, err, ReportCommandPorts{});
     if (status == 2) err << kUsage;
     return status;
   }

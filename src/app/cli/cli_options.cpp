@@ -1,17 +1,17 @@
 #include "app/cli/cli_options.h"
 
 #include <charconv>
+#include <vector>
 
 #include "analysis/number_notation.h"
+#include "options/setup_settings.h"
 #include "ui/utf8.h"
 
 namespace wattora {
 namespace {
 
-inline constexpr std::size_t kCustomCurrencyLength = 4;
-// Languages whose texts the program has: English (0). German (1) is refused until its texts
-// exist, rather than accepted and shown in English.
-inline constexpr int kLanguagesWithTexts = 1;
+// Languages whose texts the program has: English (0) and German (1).
+inline constexpr int kLanguagesWithTexts = 2;
 inline constexpr int kLanguageChoices = 2;
 
 bool ReadIndex(std::string_view value, int count, int& index) {
@@ -21,7 +21,8 @@ bool ReadIndex(std::string_view value, int count, int& index) {
 
 }  // namespace
 
-std::string ApplyCliOption(UnitSettings& units, std::string_view key, std::string_view value) {
+std::string ApplyCliOption(UnitSettings& units, ProgramOptions& options, std::string_view key,
+                           std::string_view value) {
   struct IndexOption {
     std::string_view key;
     int count;
@@ -59,7 +60,32 @@ std::string ApplyCliOption(UnitSettings& units, std::string_view key, std::strin
   if (key == "LANGUAGE") {
     int language = 0;
     if (!ReadIndex(value, kLanguageChoices, language)) return "option LANGUAGE expects 0 or 1";
-    if (language >= kLanguagesWithTexts) return "option LANGUAGE=" + std::string(value) + ": the German texts are not there yet";
+    if (language >= kLanguagesWithTexts) return "option LANGUAGE=" + std::string(value) + ": the texts of this language are not there yet";
+    ApplyProgramLanguage(language);
+    options.LanguageIndex = language;
+    return {};
+  }
+  if (key == "RE1") {
+    if (value != "0" && value != "1") return "option RE1 expects 0 or 1";
+    options.ShowReportThumbnails = value == "1";
+    return {};
+  }
+  if (key == "LOGOFN") {
+    options.LogoFileName = std::string(value);
+    return {};
+  }
+  if (key == "CPINFO" || key == "PREP") {
+    std::vector<std::string>& lines = key == "CPINFO" ? options.CompanyInfo : options.PreparedBy;
+    lines.clear();
+    std::size_t start = 0;
+    while (start <= value.size()) {
+      std::size_t end = value.find('\n', start);
+      if (end == std::string_view::npos) end = value.size();
+      std::string_view line = value.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      lines.emplace_back(line);
+      start = end + 1;
+    }
     return {};
   }
   return "unknown option key " + std::string(key);

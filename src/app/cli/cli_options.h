@@ -5,11 +5,14 @@
 #include <string_view>
 
 #include "analysis/unit_settings.h"
+#include "session/program_options.h"
 
 namespace wattora {
 
-// Applies KEY=VALUE ("FPU", "FFU", "PPU", "PFU", "PWU", "CRU", "CCT", "NTU", "LANGUAGE");
-// returns an empty text, or what is wrong.
-std::string ApplyCliOption(UnitSettings& units, std::string_view key, std::string_view value);
+// Applies KEY=VALUE ("FPU", "FFU", "PPU", "PFU", "PWU", "CRU", "CCT", "NTU", "LANGUAGE", and
+// the report's "LOGOFN", "CPINFO", "PREP" and "RE1"; the two text blocks take one line per
+// line of the value); returns an empty text, or what is wrong.
+std::string ApplyCliOption(UnitSettings& units, ProgramOptions& options, std::string_view key,
+                           std::string_view value);
 
 }  // namespace wattora

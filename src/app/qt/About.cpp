@@ -1,5 +1,6 @@
 #include "app/qt/About.h"
 
+#include "app/qt/apply_language.h"
 #include "app/qt/desktop_resources.h"
 #include "ui_About.h"
 
@@ -8,6 +9,7 @@ namespace wattora {
 About::About(QWidget* parent) : QDialog(parent), form_(std::make_unique<Ui::About>()) {
   LoadDesktopResources();
   form_->setupUi(this);
+  ApplyLanguageWhenShown(this, TextTable::About);
 }
 
 About::~About() = default;

@@ -1,5 +1,6 @@
 #include "app/qt/AppSelect.h"
 
+#include "app/qt/apply_language.h"
 #include "ui_AppSelect.h"
 
 namespace wattora {
@@ -13,6 +14,7 @@ constexpr int kPumpChosen = 2;
 
 AppSelect::AppSelect(QWidget* parent) : QDialog(parent), form_(std::make_unique<Ui::AppSelect>()) {
   form_->setupUi(this);
+  ApplyLanguageWhenShown(this, TextTable::AppSelect);
   connect(form_->FanApplicationButton, &QPushButton::clicked, this, [this] { done(kFanChosen); });
   connect(form_->PumpApplicationButton, &QPushButton::clicked, this, [this] { done(kPumpChosen); });
 }

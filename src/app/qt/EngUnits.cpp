@@ -1,5 +1,6 @@
 #include "app/qt/EngUnits.h"
 
+#include "app/qt/apply_language.h"
 #include "ui_EngUnits.h"
 
 namespace wattora {
@@ -13,6 +14,7 @@ constexpr int kChangeSetup = 2;
 
 EngUnits::EngUnits(QWidget* parent) : QDialog(parent), form_(std::make_unique<Ui::EngUnits>()) {
   form_->setupUi(this);
+  ApplyLanguageWhenShown(this, TextTable::SetupOverview);
   connect(form_->OverviewContinueButton, &QPushButton::clicked, this, [this] { done(kContinue); });
   connect(form_->OverviewChangeSetupButton, &QPushButton::clicked, this, [this] { done(kChangeSetup); });
 }

@@ -1,35 +1,139 @@
 #include "app/qt/Fan.h"
 
-#include "app/qt/desktop_resources.h"
-#include "app/qt/window_placement.h"
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "app/qt/apply_language.h"
 #include "app/analysis_commands.h"
+#include "app/main_window_commands.h"
+#include "app/qt/desktop_resources.h"
+#include "app/qt/form_binder.h"
+#include "app/qt/window_placement.h"
+#include "options/qt/MULT.h"
+#include "app/qt/report_charts.h"
 #include "options/qt/qt_settings_store.h"
+#include "options/setup_settings.h"
+#include "report/qt/qt_report_device.h"
+#ifdef _WIN32
+#include "report/qt/mapi_mail_client.h"
+#else
+#include "report/qt/xdg_email_client.h"
+#endif
 #include "ui_Fan.h"
 
 namespace wattora {
+namespace {
+
+constexpr int kFirstRunDelayMs = 1000;
+
+}  // namespace
 
 Fan::Fan(QWidget* parent)
     : QMainWindow(parent),
       form_(std::make_unique<Ui::Fan>()),
       ui_(this),
-      state_(std::make_unique<MainWindow>(ui_)),
-      mainWindowStore_(std::make_unique<QtSettingsStore>(kMainWindowSettingsKey)) {
+      mainWindowStore_(std::make_unique<QtSettingsStore>(kMainWindowSettingsKey)),
+      setupStore_(std::make_unique<QtSettingsStore>(kSetupSettingsKey)),
+      state_(std::make_unique<MainWindow>(ui_, *mainWindowStore_, *setupStore_)) {
   LoadDesktopResources();
   form_->setupUi(this);
+  ui_.SetCharts(&state_->charts, &state_->units);
   CentreOnScreen(*this);
   CreateMainWindow(*state_);
-  ShowTitle();
+  reportDevice_ = std::make_unique<QtReportDevice>(this, MainWindowChartPainter(*state_));
+#ifdef _WIN32
+  mailClient_ = std::make_unique<MapiMailClient>(reinterpret_cast<void*>(winId()));
+#else
+  mailClient_ = std::make_unique<XdgEmailClient>();
+#endif
+  state_->report.device = reportDevice_.get();
+  state_->report.mail = mailClient_.get();
+  charts_ = AttachChartViews(this, state_->charts);
+  charts_.OnClick([this](const std::string& chart) { Dispatch(ClickEvent(chart)); });
+  binder_ = new FormBinder(*this, state_->form, state_->units, [this](const UserEvent& event) { Dispatch(event); });
+  ui_.SetBeforeDialog([this] { SyncWidgets(); });
+  ui_.SetProgramSetup([this](int page) { return RunProgramSetup(page); });
+  ui_.SetStartFolder(QCoreApplication::applicationDirPath());
+  ShowMainMenu(*state_);
+  SyncWidgets(true);
 }
 
 Fan::~Fan() = default;
 
-void Fan::OpenFromCommandLine(const std::string& path) {
-  OpenNamedAnalysis(*state_, *mainWindowStore_, path);
-  ShowTitle();
+void Fan::Start(const std::string& commandLineFile) {
+  LoadProgramOptions(*setupStore_, state_->options, state_->units);
+  const bool firstRun = MainWindowShown(*state_, commandLineFile);
+  SyncWidgets();
+  ApplyLanguage(this, TextTable::MainWindow);
+  if (firstRun) {
+    QTimer::singleShot(kFirstRunDelayMs, this, [this] {
+      if (dispatching_) return;
+      dispatching_ = true;
+      FirstRunQuestion(*state_);
+      dispatching_ = false;
+      SyncWidgets();
+    });
+  }
 }
 
-void Fan::ShowTitle() {
-  if (!state_->form.WindowTitle().empty()) setWindowTitle(QString::fromStdString(state_->form.WindowTitle()));
+void Fan::OpenFromCommandLine(const std::string& path) {
+  OpenNamedAnalysis(*state_, *mainWindowStore_, path);
+  SyncWidgets();
+}
+
+void Fan::Dispatch(const UserEvent& event) {
+  if (dispatching_) return;
+  dispatching_ = true;
+  wattora::Dispatch(*state_, event);
+  dispatching_ = false;
+  SyncWidgets();
+  if (state_->ExitRequested) {
+    state_->ExitRequested = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+}
+
+void Fan::CloseWithoutQuestions() {
+  closing_ = true;
+  close();
+}
+
+bool Fan::RunProgramSetup(int page) {
+  SetupDialogContext context{state_->options,
+                             state_->units,
+                             *setupStore_,
+                             ui_,
+                             [this](std::string_view topic) { ui_.ShowHelpTopic(topic); },
+                             state_->record.Application != ApplicationKind::None,
+                             page == 1 ? SetupPage::ReportLayout : SetupPage::Preferences};
+  return wattora::RunProgramSetup(context, this);
+}
+
+void Fan::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  bool mayClose = false;
+  if (!dispatching_) {
+    dispatching_ = true;
+    mayClose = MayCloseProgram(*state_);
+    dispatching_ = false;
+    SyncWidgets();
+  }
+  if (mayClose) {
+    closing_ = true;
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void Fan::SyncWidgets(bool force) {
+  binder_->Sync(force);
+  charts_.SetNumberSeparators({state_->units.DecimalSeparator, state_->units.ThousandsSeparator});
+  charts_.SyncAll(state_->charts);
 }
 
 }  // namespace wattora

@@ -1,21 +1,28 @@
 #pragma once
 // The main window of the desktop program, laid out in forms/Fan.ui: the menu bar, and the
 // main menu, introduction, steps and graphs screens stacked in one place. It holds the core's
-// state of the window; the widgets carry the component names of that state.
+// state of the window; the widgets carry the component names of that state, a binder copies
+// the state into them and sends their user events into the core's event path.
 
 #include <QMainWindow>
 #include <memory>
 #include <string>
 
+#include "app/events.h"
 #include "app/main_window.h"
 #include "app/qt/qt_user_interface.h"
+#include "charts/qt/chart_views.h"
 #include "options/settings_store.h"
+#include "report/mail_client.h"
+#include "report/report_device.h"
 
 namespace Ui {
 class Fan;
 }
 
 namespace wattora {
+
+class FormBinder;
 
 class Fan : public QMainWindow {
   Q_OBJECT
@@ -25,16 +32,41 @@ class Fan : public QMainWindow {
   ~Fan() override;
 
   MainWindow& State() { return *state_; }
+  FormBinder& Binder() { return *binder_; }
+  // The chart views in the chart frames of the pages, one per chart of the form.
+  ChartViews& Charts() { return charts_; }
+
+  // "Main window shown": the options, the main window's own settings, the file named on the
+  // command line (empty: none), the recent menu; the first-run question a second later.
+  void Start(const std::string& commandLineFile);
   // Opens an analysis named on the command line.
   void OpenFromCommandLine(const std::string& path);
+  // Sends one user event through the core's event path and shows its outcome. Events that
+  // arrive while a handler runs (a dialog's focus changes) are dropped.
+  void Dispatch(const UserEvent& event);
+  // Closes the window without the close questions (a smoke test of start-up).
+  void CloseWithoutQuestions();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  void ShowTitle();
+  bool RunProgramSetup(int page);
+  // Copies what changed into the widgets and the chart views.
+  void SyncWidgets(bool force = false);
 
   std::unique_ptr<Ui::Fan> form_;
   QtUserInterface ui_;
-  std::unique_ptr<MainWindow> state_;
   std::unique_ptr<SettingsStore> mainWindowStore_;
+  std::unique_ptr<SettingsStore> setupStore_;
+  // The report outputs through these; they outlive the state that points to them.
+  std::unique_ptr<ReportDevice> reportDevice_;
+  std::unique_ptr<MailClient> mailClient_;
+  std::unique_ptr<MainWindow> state_;
+  FormBinder* binder_ = nullptr;
+  ChartViews charts_;
+  bool dispatching_ = false;
+  bool closing_ = false;
 };
 
 }  // namespace wattora

@@ -1,10 +1,25 @@
 #include "app/qt/qt_user_interface.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "app/qt/apply_language.h"
+#include "app/qt/About.h"
+#include "app/qt/AppSelect.h"
+#include "app/qt/EngUnits.h"
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <map>
+
+#include "report/qt/ExportIt.h"
+#include "report/qt/mailit.h"
+#include "charts/qt/chart_printer.h"
 
 namespace wattora {
 namespace {
@@ -20,47 +35,27 @@ QMessageBox::Icon IconFor(MessageType type) {
   return QMessageBox::NoIcon;
 }
 
-QString TitleFor(MessageType type) {
-  switch (type) {
-    case MessageType::Information: return QStringLiteral("Information");
-    case MessageType::Confirmation: return QStringLiteral("Confirm");
-    case MessageType::Warning: return QStringLiteral("Warning");
-    case MessageType::Error: return QStringLiteral("Error");
-    case MessageType::Plain: return QString();
-  }
-  return QString();
-}
-
-QString ButtonText(Button button) {
-  switch (button) {
-    case Button::OK: return QStringLiteral("OK");
-    case Button::Cancel: return QStringLiteral("Cancel");
-    case Button::Yes: return QStringLiteral("&Yes");
-    case Button::No: return QStringLiteral("&No");
-    case Button::Abort: return QStringLiteral("&Abort");
-    case Button::Retry: return QStringLiteral("&Retry");
-    case Button::Ignore: return QStringLiteral("&Ignore");
-    case Button::All: return QStringLiteral("&All");
-    case Button::NoToAll: return QStringLiteral("N&o to All");
-    case Button::YesToAll: return QStringLiteral("Yes to &All");
-  }
-  return QString();
-}
-
 }  // namespace
 
 Button QtUserInterface::ShowMessage(const MessageRequest& request) {
-  QMessageBox box(IconFor(request.type), TitleFor(request.type),
+  BeforeDialog();
+  QMessageBox box(IconFor(request.type), QString::fromStdString(request.title),
                   QString::fromStdString(request.text), QMessageBox::NoButton, parent_);
   std::map<QAbstractButton*, Button> buttons;
-  for (Button b : request.buttons) {
+  for (std::size_t i = 0; i < request.buttons.size(); ++i) {
+    const Button b = request.buttons[i];
     const auto role = (b == Button::Cancel || b == Button::No) ? QMessageBox::RejectRole
                                                                : QMessageBox::AcceptRole;
-    QPushButton* pushButton = box.addButton(ButtonText(b), role);
+    const std::string caption =
+        i < request.buttonCaptions.size() ? request.buttonCaptions[i] : std::string(ButtonName(b));
+    QPushButton* pushButton = box.addButton(QString::fromStdString(caption), role);
+    pushButton->setObjectName(QString::fromStdString(std::string(ButtonName(b))));
     if (buttons.empty()) box.setDefaultButton(pushButton);
     buttons[pushButton] = b;
   }
   if (buttons.empty()) buttons[box.addButton(QMessageBox::Ok)] = Button::OK;
+  box.setObjectName(QStringLiteral("MessageBox"));
+  box.setAccessibleDescription(QString::fromStdString(request.key));
   box.exec();
   auto it = buttons.find(box.clickedButton());
   if (it != buttons.end()) return it->second;
@@ -73,20 +68,100 @@ Button QtUserInterface::ShowMessage(const MessageRequest& request) {
 
 void QtUserInterface::Beep() { QApplication::beep(); }
 
+QString QtUserInterface::StartPath(const std::string& initialName) const {
+  const QString name = QString::fromStdString(initialName);
+  if (name.isEmpty() || QFileInfo(name).isAbsolute() || startFolder_.isEmpty()) return name.isEmpty() ? startFolder_ : name;
+  return QDir(startFolder_).filePath(name);
+}
+
 std::optional<std::string> QtUserInterface::ChooseFileToOpen(const FileDialogRequest& request) {
+  BeforeDialog();
   const QString path = QFileDialog::getOpenFileName(parent_, QString::fromStdString(request.title),
-                                                    QString::fromStdString(request.initialName),
+                                                    StartPath(request.initialName),
                                                     QString::fromStdString(request.filter));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }
 
 std::optional<std::string> QtUserInterface::ChooseFileToSave(const FileDialogRequest& request) {
+  BeforeDialog();
   const QString path = QFileDialog::getSaveFileName(parent_, QString::fromStdString(request.title),
-                                                    QString::fromStdString(request.initialName),
+                                                    StartPath(request.initialName),
                                                     QString::fromStdString(request.filter));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
+}
+
+void QtUserInterface::ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) {
+  BeforeDialog();
+  ExportIt dialog(proceed, [this] { ShowHelpTopic("Step_7"); }, parent_);
+  dialog.exec();
+}
+
+void QtUserInterface::ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) {
+  BeforeDialog();
+  MailIt dialog(draft, createMail, parent_);
+  dialog.exec();
+}
+
+ApplicationChoice QtUserInterface::ChooseApplication() {
+  BeforeDialog();
+  AppSelect dialog(parent_);
+  switch (dialog.Run()) {
+    case ApplicationKind::Fan: return ApplicationChoice::Fan;
+    case ApplicationKind::Pump: return ApplicationChoice::Pump;
+    case ApplicationKind::None: break;
+  }
+  return ApplicationChoice::Closed;
+}
+
+SetupOverviewResult QtUserInterface::ShowSetupOverview(SetupOverviewContent& content) {
+  BeforeDialog();
+  EngUnits dialog(parent_);
+  return dialog.Run(content);
+}
+
+bool QtUserInterface::ShowProgramSetup(int page) {
+  BeforeDialog();
+  const bool saved = programSetup_ ? programSetup_(page) : false;
+  // The main window takes a newly chosen language when the setup dialog closes.
+  if (parent_) ApplyLanguage(parent_->window(), TextTable::MainWindow);
+  return saved;
+}
+
+void QtUserInterface::ShowAbout() {
+  BeforeDialog();
+  About dialog(parent_);
+  dialog.exec();
+}
+
+void QtUserInterface::ShowHelpTopic(std::string_view topic) {
+  // The help window arrives with the help files; until then the topic's name says where.
+  QMessageBox::information(parent_, QStringLiteral("Help"),
+                           QStringLiteral("Help topic: %1").arg(QString::fromUtf8(topic.data(), int(topic.size()))));
+}
+
+bool QtUserInterface::StartCalculator() {
+  // The desktop's calculator: the first of the common ones that is installed.
+  for (const char* program : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
+    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+    if (!path.isEmpty() && QProcess::startDetached(path, {})) return true;
+  }
+  return false;
+}
+
+void QtUserInterface::OpenWebAddress(std::string_view address) {
+  QDesktopServices::openUrl(QUrl(QString::fromUtf8(address.data(), int(address.size()))));
+}
+
+bool QtUserInterface::HasDefaultPrinter() { return HasUsableDefaultPrinter(); }
+
+bool QtUserInterface::PrintChart(std::string_view chartName) {
+  if (charts_ == nullptr || !charts_->Has(chartName)) return false;
+  NumberSeparators separators{".", ","};
+  if (units_ != nullptr) separators = {units_->DecimalSeparator, units_->ThousandsSeparator};
+  BeforeDialog();
+  return PrintChartWithDialog(charts_->Named(chartName), parent_, separators);
 }
 
 }  // namespace wattora

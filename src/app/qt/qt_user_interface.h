@@ -1,8 +1,13 @@
 #pragma once
-// The user-interface port of the desktop program: Qt message boxes, dialogs and the beep.
+// The user-interface port of the desktop program: Qt message boxes, file dialogs, the
+// program's own dialogs, the beep and the desktop's services.
 
+#include <QString>
 #include <QWidget>
+#include <functional>
 
+#include "analysis/unit_settings.h"
+#include "ui/chart_model.h"
 #include "ui/user_interface.h"
 
 namespace wattora {
@@ -11,14 +16,46 @@ class QtUserInterface : public UserInterface {
  public:
   explicit QtUserInterface(QWidget* parent = nullptr) : parent_(parent) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
+  // Runs before every dialog opens, so that the window behind it shows the current state.
+  void SetBeforeDialog(std::function<void()> hook) { beforeDialog_ = std::move(hook); }
+  // Opens the program setup dialog on a page; true when the user saved.
+  void SetProgramSetup(std::function<bool(int)> run) { programSetup_ = std::move(run); }
+  // The folder the open and save dialogs start in.
+  void SetStartFolder(const QString& folder) { startFolder_ = folder; }
+  // The charts that PrintChart finds by name, and the settings whose separators their axes use.
+  void SetCharts(const ChartSet* charts, const UnitSettings* units) {
+    charts_ = charts;
+    units_ = units;
+  }
 
   Button ShowMessage(const MessageRequest& request) override;
   void Beep() override;
   std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) override;
   std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;
+  ApplicationChoice ChooseApplication() override;
+  SetupOverviewResult ShowSetupOverview(SetupOverviewContent& content) override;
+  bool ShowProgramSetup(int page) override;
+  void ShowAbout() override;
+  void ShowHelpTopic(std::string_view topic) override;
+  bool StartCalculator() override;
+  void OpenWebAddress(std::string_view address) override;
+  bool HasDefaultPrinter() override;
+  bool PrintChart(std::string_view chartName) override;
+  void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
+  void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
 
  private:
+  void BeforeDialog() {
+    if (beforeDialog_) beforeDialog_();
+  }
+  QString StartPath(const std::string& initialName) const;
+
   QWidget* parent_;
+  std::function<void()> beforeDialog_;
+  std::function<bool(int)> programSetup_;
+  QString startFolder_;
+  const ChartSet* charts_ = nullptr;
+  const UnitSettings* units_ = nullptr;
 };
 
 }  // namespace wattora

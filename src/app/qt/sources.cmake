@@ -20,5 +20,9 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/window_placement.cpp
   app/qt/desktop_style.cpp
   app/qt/qt_user_interface.cpp
+  app/qt/report_charts.cpp
+  app/qt/form_binder.cpp
+  app/qt/form_binder.h
+  app/qt/apply_language.cpp
   app/qt/images/wattora_images.qrc
 )

@@ -1,5 +1,6 @@
 #include "options/qt/CLOGO.h"
 
+#include "app/qt/apply_language.h"
 #include "options/qt/logo_picture.h"
 #include "ui_CLOGO.h"
 
@@ -8,6 +9,7 @@ namespace wattora {
 TCLG::TCLG(UserInterface& ui, const QString& path, QWidget* parent)
     : QDialog(parent), ui_(ui), form_(std::make_unique<Ui::TCLG>()) {
   form_->setupUi(this);
+  ApplyLanguageWhenShown(this, TextTable::Logo);
   const PictureStatus status = LoadPicture(path, picture_);
   choice_ = BeginLogoChoice(ui_, path.toStdString(), status);
   connect(form_->SelectFileButton, &QPushButton::clicked, this, &TCLG::SelectFile);

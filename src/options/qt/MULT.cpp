@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QRadioButton>
 
+#include "app/qt/apply_language.h"
 #include "options/qt/CLOGO.h"
 #include "options/qt/logo_picture.h"
 #include "ui/utf8.h"
@@ -13,6 +14,7 @@ namespace wattora {
 TMULTIP::TMULTIP(const SetupDialogContext& context, QWidget* parent)
     : QDialog(parent), context_(context), form_(std::make_unique<Ui::TMULTIP>()) {
   form_->setupUi(this);
+  ApplyLanguageWhenShown(this, TextTable::Setup);
   // The preview keeps its place while hidden, so that typing a path does not move the page.
   QSizePolicy previewPolicy = form_->LogoPreview->sizePolicy();
   previewPolicy.setRetainSizeWhenHidden(true);

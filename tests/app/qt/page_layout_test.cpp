@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "curve/curve_components.h"
+#include "ui/translation_table.h"
 #include "page_fixture.h"
 #include "page_inventory.h"
 
@@ -44,12 +45,18 @@ QRect RectIn(QWidget* page, QWidget* widget) {
 
 std::string Name(const QWidget* widget) { return widget->objectName().toStdString(); }
 
-// The longest message the curve check note can show.
+// The longest message the curve check note can show, in English or German.
 QString LongestCheckNote() {
   QString longest;
-  for (const MessageText& message : CurveMessages()) {
-    const QString text = QString::fromUtf8(message.english.data(), static_cast<int>(message.english.size()));
-    if (text.size() > longest.size()) longest = text;
+  for (const TranslationRow& row : TableRows(TextTable::MainWindow)) {
+    if (row.section != TextSection::Strings) continue;
+    const int number = std::stoi(row.key.substr(4));
+    if (number != 10 && !(number >= 25 && number <= 28) && !(number >= 60 && number <= 76)) continue;
+    for (int column : {kEnglishColumn, kGermanColumn}) {
+      const std::string& cell = row.cells[static_cast<std::size_t>(column)];
+      const QString text = QString::fromUtf8(cell.data(), static_cast<int>(cell.size()));
+      if (text.size() > longest.size()) longest = text;
+    }
   }
   return longest;
 }

@@ -1,0 +1,89 @@
+// A field exit on step 2 followed by the chart views' sync, and by the repaint of the main
+// window showing step 2 with its two charts: the chart part of what one edit costs on screen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include "app/analysis_steps.h"
+#include "app/events.h"
+#include "app/main_window.h"
+#include "app/qt/Fan.h"
+#include "app/recalculate.h"
+#include "ui/scripted_user_interface.h"
+
+namespace {
+
+QApplication& Application() {
+  static int argc = 1;
+  static char name[] = "wattora_qt_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication application(argc, argv);
+  return application;
+}
+
+// The default fan analysis on step 2, its charts in the views of a main window that shows it.
+struct Step2OnScreen {
+  wattora::ScriptedUserInterface ui;
+  wattora::MainWindow state{ui};
+  wattora::Fan window;
+  bool high = false;
+
+  Step2OnScreen() {
+    wattora::CreateMainWindow(state);
+    state.options.ShowIntroduction = false;
+    wattora::StartAnalysis(state, wattora::ApplicationKind::Fan);
+    for (auto [field, text] : {std::pair{"A104", "0.100"}, {"A105", "50.0"}, {"A122", "50.0"},
+                               {"A125", "50.0"}, {"A109", "15,000"}}) {
+      state.form.SetText(field, text);
+    }
+    wattora::Recalculate(state);
+    for (const char* screen : {"MainMenuScreen", "GuideScreen", "GraphsScreen"}) {
+      if (auto* widget = window.findChild<QWidget*>(screen)) widget->hide();
+    }
+    if (auto* steps = window.findChild<QWidget*>("StepsScreen")) steps->show();
+    if (auto* pages = window.findChild<QTabWidget*>("CalcPanel")) pages->setCurrentIndex(1);
+    window.show();
+    window.Charts().SyncAll(state.charts);
+    QApplication::processEvents();
+  }
+  // Leaves the design head with another value each time, so that every curve changes.
+  void FieldExit() {
+    high = !high;
+    wattora::Dispatch(state, wattora::EditEvent("A120", high ? "4.5" : "4.0"));
+    wattora::Dispatch(state, wattora::LeaveEvent("A120"));
+  }
+};
+
+void BM_FieldExit(benchmark::State& bench) {
+  Application();
+  Step2OnScreen screen;
+  for (auto _ : bench) screen.FieldExit();
+}
+BENCHMARK(BM_FieldExit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FieldExitAndChartSync(benchmark::State& bench) {
+  Application();
+  Step2OnScreen screen;
+  for (auto _ : bench) {
+    screen.FieldExit();
+    screen.window.Charts().SyncAll(screen.state.charts);
+  }
+}
+BENCHMARK(BM_FieldExitAndChartSync)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FieldExitChartSyncAndRepaint(benchmark::State& bench) {
+  Application();
+  Step2OnScreen screen;
+  for (auto _ : bench) {
+    screen.FieldExit();
+    screen.window.Charts().SyncAll(screen.state.charts);
+    screen.window.repaint();
+  }
+}
+BENCHMARK(BM_FieldExitChartSyncAndRepaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "app/qt/apply_language.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <optional>
+#include <string>
+
+namespace wattora {
+namespace {
+
+std::optional<QString> Text(TextTable table, TextSection section, const std::string& key) {
+  const auto text = Translate(table, section, key);
+  if (!text) return std::nullopt;
+  return QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
+}
+
+void ApplyCaption(QObject* object, TextTable table) {
+  const std::string name = object->objectName().toStdString();
+  if (name.empty()) return;
+  if (auto* tabs = qobject_cast<QTabWidget*>(object)) {
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (auto text = Text(table, TextSection::Captions, name + "." + std::to_string(i))) {
+        tabs->setTabText(i, *text);
+      }
+    }
+    return;
+  }
+  const auto caption = Text(table, TextSection::Captions, name);
+  if (caption) {
+    if (auto* label = qobject_cast<QLabel*>(object)) {
+      label->setText(*caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+      button->setText(*caption);
+    } else if (auto* group = qobject_cast<QGroupBox*>(object)) {
+      group->setTitle(*caption);
+    } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+      menu->setTitle(*caption);
+    } else if (auto* action = qobject_cast<QAction*>(object)) {
+      action->setText(*caption);
+    }
+  }
+  if (auto hint = Text(table, TextSection::Hints, name)) {
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+      widget->setToolTip(*hint);
+    } else if (auto* action = qobject_cast<QAction*>(object)) {
+      action->setToolTip(*hint);
+    }
+  }
+}
+
+class LanguageOnShow : public QObject {
+ public:
+  LanguageOnShow(QWidget* window, TextTable table) : QObject(window), table_(table) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == parent()) {
+      ApplyLanguage(static_cast<QWidget*>(watched), table_);
+    }
+    return false;
+  }
+
+ private:
+  TextTable table_;
+};
+
+}  // namespace
+
+void ApplyLanguage(QWidget* window, TextTable table) {
+  const std::string className = window->metaObject()->className();
+  const std::string shortName = className.substr(className.rfind(':') + 1);
+  for (const std::string& key : {shortName, window->objectName().toStdString()}) {
+    if (auto title = Text(table, TextSection::Captions, key)) {
+      window->setWindowTitle(*title);
+      break;
+    }
+  }
+  for (QObject* child : window->findChildren<QObject*>()) ApplyCaption(child, table);
+}
+
+void ApplyLanguageWhenShown(QWidget* window, TextTable table) {
+  window->installEventFilter(new LanguageOnShow(window, table));
+}
+
+}  // namespace wattora

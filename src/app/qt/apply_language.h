@@ -1,0 +1,19 @@
+#pragma once
+// Puts a window's texts into the active language: every widget and action with an
+// objectName takes its caption and its hint from the window's translation table (rows the
+// table lacks keep their text). Captions are label and button texts, group box titles,
+// action texts, menu titles, tab texts ("<tab widget>.<index>") and the window title (under
+// the window's class name); hints are tool tips.
+
+#include <QWidget>
+
+#include "ui/translation_table.h"
+
+namespace wattora {
+
+void ApplyLanguage(QWidget* window, TextTable table);
+
+// Runs ApplyLanguage each time the window is shown.
+void ApplyLanguageWhenShown(QWidget* window, TextTable table);
+
+}  // namespace wattora

@@ -1,0 +1,308 @@
+#include "app/qt/form_binder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QValidator>
+#include <algorithm>
+
+#include "app/input_fields.h"
+
+namespace wattora {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The graph tabs' captions are labels of the form; the tab widget shows them.
+constexpr std::string_view kGraphTabPrefix = "GraphTab";
+constexpr const char* kGraphTabs = "GraphControl";
+
+// Accepts a text exactly when every character passes the field's key filter, so that a key the
+// core would drop never appears (and makes no sound).
+class KeyFilterValidator : public QValidator {
+ public:
+  KeyFilterValidator(std::function<bool(std::string_view)> accepts, QObject* parent)
+      : QValidator(parent), accepts_(std::move(accepts)) {}
+  State validate(QString& input, int&) const override {
+    for (const QChar c : input) {
+      if (!accepts_(QString(c).toStdString())) return Invalid;
+    }
+    return Acceptable;
+  }
+
+ private:
+  std::function<bool(std::string_view)> accepts_;
+};
+
+template <typename T>
+std::vector<T*> Named(QWidget& root, const std::string& name) {
+  const QList<T*> found = root.findChildren<T*>(Q(name));
+  return {found.begin(), found.end()};
+}
+
+void WriteCommon(const Component& c, QWidget* widget) {
+  if (widget->isHidden() == c.Visible()) widget->setVisible(c.Visible());
+  widget->setEnabled(c.Enabled());
+  if (!c.Hint().empty()) widget->setToolTip(Q(c.Hint()));
+  if (c.Color() != kDesignColor) {
+    QPalette palette = widget->palette();
+    const QColor color(QRgb(0xFF000000u | c.Color()));
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+  }
+}
+
+}  // namespace
+
+FormBinder::FormBinder(QWidget& root, const Form& form, const UnitSettings& units, EventSink sink)
+    : QObject(&root), root_(root), form_(form), units_(units), sink_(std::move(sink)) {
+  form_.ForEachComponent([&](const std::string& name, ComponentKind kind, const Component& component) {
+    Bind(name, kind, component);
+  });
+  // Buttons that run a command the form has no component for (help topics, printing) still
+  // reach the event path.
+  for (QAbstractButton* button : root_.findChildren<QAbstractButton*>()) {
+    const QString command = button->property("command").toString();
+    if (command.isEmpty() || form_.Has(command.toStdString(), ComponentKind::Button)) continue;
+    Connect(command.toStdString(), ComponentKind::Button, button);
+  }
+}
+
+void FormBinder::Bind(const std::string& name, ComponentKind kind, const Component& component) {
+  Binding binding{name, kind, &component, {}};
+  auto add = [&](QObject* target) {
+    binding.targets.emplace_back(target);
+    Connect(name, kind, target);
+  };
+  switch (kind) {
+    case ComponentKind::Field:
+      for (QLineEdit* edit : Named<QLineEdit>(root_, name)) add(edit);
+      break;
+    case ComponentKind::Memo:
+      for (QPlainTextEdit* memo : Named<QPlainTextEdit>(root_, name)) add(memo);
+      break;
+    case ComponentKind::Label:
+      for (QLabel* label : Named<QLabel>(root_, name)) add(label);
+      if (name.starts_with(kGraphTabPrefix)) {
+        for (QTabWidget* tabs : Named<QTabWidget>(root_, kGraphTabs)) binding.targets.emplace_back(tabs);
+      }
+      break;
+    case ComponentKind::Choice:
+      for (QAbstractButton* button : Named<QAbstractButton>(root_, name)) add(button);
+      break;
+    case ComponentKind::Button:
+      for (QAbstractButton* button : root_.findChildren<QAbstractButton*>()) {
+        if (button->property("command").toString() == Q(name)) add(button);
+      }
+      break;
+    case ComponentKind::MenuItem:
+      for (QAction* action : root_.findChildren<QAction*>(Q(name))) add(action);
+      for (QMenu* menu : Named<QMenu>(root_, name)) binding.targets.emplace_back(menu->menuAction());
+      break;
+    case ComponentKind::ComboBox:
+      for (QComboBox* combo : Named<QComboBox>(root_, name)) add(combo);
+      break;
+    case ComponentKind::Panel:
+      for (QWidget* panel : Named<QWidget>(root_, name)) binding.targets.emplace_back(panel);
+      break;
+    case ComponentKind::PageControl:
+      for (QTabWidget* tabs : Named<QTabWidget>(root_, name)) add(tabs);
+      break;
+  }
+  if (!binding.targets.empty()) bindings_.push_back(std::move(binding));
+}
+
+void FormBinder::Connect(const std::string& name, ComponentKind kind, QObject* target) {
+  switch (kind) {
+    case ComponentKind::Field: {
+      auto* edit = static_cast<QLineEdit*>(target);
+      const bool numeric = ExitRuleOf(name) != ExitRule::None;
+      const bool project = name == "QNUM" || name == "QNUM1";
+      if (numeric || project) {
+        edit->setValidator(new KeyFilterValidator(
+            [this, numeric](std::string_view key) {
+              return numeric ? FilterNumericKey(units_, key) : FilterProjectNameKey(key);
+            },
+            edit));
+      }
+      connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+        Send(EditEvent(name, text.toStdString()));
+      });
+      edit->installEventFilter(this);
+      break;
+    }
+    case ComponentKind::Choice:
+      connect(static_cast<QAbstractButton*>(target), &QAbstractButton::clicked, this,
+              [this, name] { Send(ClickEvent(name)); });
+      break;
+    case ComponentKind::Button: {
+      auto* button = static_cast<QAbstractButton*>(target);
+      connect(button, &QAbstractButton::clicked, this, [this, name, button] {
+        Send(ClickEvent(name, button->property("topic").toString().toStdString()));
+      });
+      break;
+    }
+    case ComponentKind::MenuItem:
+      connect(static_cast<QAction*>(target), &QAction::triggered, this, [this, name] { Send(MenuEvent(name)); });
+      break;
+    case ComponentKind::ComboBox:
+      connect(static_cast<QComboBox*>(target), &QComboBox::activated, this,
+              [this, name](int index) { Send(ComboEvent(name, index)); });
+      break;
+    case ComponentKind::PageControl:
+      // A tab chosen with the mouse or the keyboard; the binder's own writes are blocked.
+      connect(static_cast<QTabWidget*>(target), &QTabWidget::currentChanged, this,
+              [this, name](int index) { Send(TabEvent(name, index)); });
+      break;
+    default: break;
+  }
+}
+
+bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && !writing_) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    // Another window taking the focus (a message box, a menu) is no exit from the field.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      Send(LeaveEvent(watched->objectName().toStdString()));
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void FormBinder::Send(const UserEvent& event) {
+  if (writing_) return;
+  sink_(event);
+}
+
+void FormBinder::Sync(bool force) {
+  if (!force && form_.Revision() == formSeen_) return;
+  writing_ = true;
+  for (Binding& binding : bindings_) {
+    const std::uint64_t revision = binding.component->Revision();
+    // Tabs and check marks can move under the user's hand: compare those with the widget.
+    const bool volatileState = binding.kind == ComponentKind::PageControl || binding.kind == ComponentKind::Choice;
+    if (!force && !volatileState && revision == binding.seen) continue;
+    for (const QPointer<QObject>& target : binding.targets) {
+      if (target) Write(binding, target);
+    }
+    binding.seen = revision;
+  }
+  WriteTitle();
+  formSeen_ = form_.Revision();
+  writing_ = false;
+}
+
+void FormBinder::WriteTitle() {
+  const std::string& title = form_.WindowTitle();
+  if (title == titleSeen_ && !title.empty()) return;
+  titleSeen_ = title;
+  if (!title.empty()) root_.window()->setWindowTitle(Q(title));
+}
+
+void FormBinder::Write(const Binding& binding, QObject* target) {
+  const QSignalBlocker blocker(target);
+  const Component& c = *binding.component;
+  switch (binding.kind) {
+    case ComponentKind::Field: {
+      auto* edit = static_cast<QLineEdit*>(target);
+      const auto& field = static_cast<const TextField&>(c);
+      const QString text = Q(field.Text());
+      if (edit->text() != text) {
+        const int cursor = edit->cursorPosition();
+        edit->setText(text);
+        edit->setCursorPosition(edit->hasFocus() ? std::min<int>(cursor, text.size()) : 0);
+      }
+      edit->setMaxLength(field.MaxLength() > 0 ? field.MaxLength() : 32767);
+      edit->setReadOnly(field.ReadOnly());
+      WriteCommon(c, edit);
+      break;
+    }
+    case ComponentKind::Memo: {
+      auto* memo = static_cast<QPlainTextEdit*>(target);
+      QStringList lines;
+      for (const std::string& line : static_cast<const Memo&>(c).Lines()) lines << Q(line);
+      if (memo->toPlainText() != lines.join('\n')) memo->setPlainText(lines.join('\n'));
+      WriteCommon(c, memo);
+      break;
+    }
+    case ComponentKind::Label: {
+      const auto& label = static_cast<const Label&>(c);
+      if (auto* tabs = qobject_cast<QTabWidget*>(target)) {
+        const int tab = QString::fromStdString(binding.name.substr(kGraphTabPrefix.size())).toInt();
+        if (tab < tabs->count() && !label.Caption().empty()) tabs->setTabText(tab, Q(label.Caption()));
+        break;
+      }
+      auto* widget = static_cast<QLabel*>(target);
+      // A label the core never wrote keeps the caption of the window's design.
+      if (c.Revision() > 0 && widget->text() != Q(label.Caption())) widget->setText(Q(label.Caption()));
+      WriteCommon(c, widget);
+      break;
+    }
+    case ComponentKind::Choice: {
+      auto* button = static_cast<QAbstractButton*>(target);
+      const auto& choice = static_cast<const Choice&>(c);
+      if (button->isChecked() != choice.Checked()) {
+        // Radio buttons of one parent exclude each other in Qt too; the core's state wins.
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(choice.Checked());
+        button->setAutoExclusive(exclusive);
+      }
+      if (!choice.Caption().empty() && button->text() != Q(choice.Caption())) button->setText(Q(choice.Caption()));
+      if (choice.Top() != kDesignPosition && button->y() != choice.Top()) button->move(button->x(), choice.Top());
+      WriteCommon(c, button);
+      break;
+    }
+    case ComponentKind::Button:
+      WriteCommon(c, static_cast<QWidget*>(target));
+      break;
+    case ComponentKind::MenuItem: {
+      auto* action = static_cast<QAction*>(target);
+      const auto& item = static_cast<const MenuItem&>(c);
+      if (c.Revision() > 0 && !item.Caption().empty() && action->menu() == nullptr) action->setText(Q(item.Caption()));
+      action->setVisible(c.Visible());
+      action->setEnabled(c.Enabled());
+      break;
+    }
+    case ComponentKind::ComboBox: {
+      auto* combo = static_cast<QComboBox*>(target);
+      const auto& choice = static_cast<const ComboBox&>(c);
+      QStringList items;
+      for (const std::string& item : choice.Items()) items << Q(item);
+      QStringList shown;
+      for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+      if (shown != items) {
+        combo->clear();
+        combo->addItems(items);
+      }
+      if (combo->currentIndex() != choice.Index()) combo->setCurrentIndex(choice.Index());
+      WriteCommon(c, combo);
+      break;
+    }
+    case ComponentKind::Panel: {
+      auto* panel = static_cast<QWidget*>(target);
+      if (panel->isHidden() == c.Visible()) panel->setVisible(c.Visible());
+      break;
+    }
+    case ComponentKind::PageControl: {
+      auto* tabs = static_cast<QTabWidget*>(target);
+      const int page = static_cast<const PageControl&>(c).ActivePage();
+      if (tabs->currentIndex() != page) tabs->setCurrentIndex(page);
+      if (tabs->isHidden() == c.Visible()) tabs->setVisible(c.Visible());
+      tabs->setEnabled(c.Enabled());
+      break;
+    }
+  }
+}
+
+}  // namespace wattora

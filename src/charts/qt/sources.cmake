@@ -1,0 +1,9 @@
+set(WATTORA_CHARTS_QT_SOURCES
+  charts/qt/axis_scale.cpp
+  charts/qt/chart_look.cpp
+  charts/qt/chart_scene.cpp
+  charts/qt/chart_drawing.cpp
+  charts/qt/chart_view.cpp
+  charts/qt/chart_views.cpp
+  charts/qt/chart_printer.cpp
+)

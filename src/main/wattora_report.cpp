@@ -1,0 +1,29 @@
+// The headless report program: the report command of wattora-cli with the desktop toolkit
+// linked, so that it also writes PDF (through the same renderer as the desktop program) and
+// XLSX, and reads the program options from the settings store as the desktop program does.
+//   wattora-report [--option KEY=VALUE]... (FILE | --new fan|pump) [--set NAME=TEXT]...
+//                  [--click NAME]... (--pdf | --rtf | --xls | --xlsx) OUT
+#include <QApplication>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/cli/report_command.h"
+#include "app/qt/report_charts.h"
+#include "options/qt/qt_settings_store.h"
+#include "report/qt/qt_report_device.h"
+
+int main(int argc, char** argv) {
+  // No window is shown: without a choice of the caller, no display is needed either.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const wattora::QtSettingsStore setup(wattora::kSetupSettingsKey);
+  wattora::ReportCommandPorts ports;
+  ports.program = "wattora-report";
+  ports.setupStore = &setup;
+  ports.makeDevice = [](const wattora::MainWindowState& state) {
+    return std::make_unique<wattora::QtReportDevice>(nullptr, wattora::MainWindowChartPainter(state));
+  };
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  return wattora::RunReportCommand(args, std::cout, std::cerr, ports);
+}

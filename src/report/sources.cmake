@@ -1,0 +1,13 @@
+set(WATTORA_REPORT_SOURCES
+  report/report_model.cpp
+  report/report_design.cpp
+  report/report_texts.cpp
+  report/Rep2.cpp
+  report/spreadsheet_layout.cpp
+  report/compound_file.cpp
+  report/xls_writer.cpp
+  report/rtf_writer.cpp
+  report/mail_client.cpp
+  report/private_temp_folder.cpp
+  report/report_output.cpp
+)

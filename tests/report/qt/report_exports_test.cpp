@@ -1,0 +1,126 @@
+// The RTF, XLS and XLSX exports read back by LibreOffice and by python3-xlrd.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include "app/events.h"
+#include "qt/qt_test_app.h"
+#include "report/qt/qt_report_device.h"
+#include "report/report_fixture.h"
+#include "report_tools.h"
+
+namespace wattora {
+namespace {
+
+using testing::LabelledFramePainter;
+using testing::MissingInOrder;
+using testing::ReportWindow;
+using testing::RunTool;
+
+// The fan example exported through the export dialog's path in each format, with a
+// company logo.
+struct Exports : ReportWindow {
+  QApplication& application = TestApplication();
+  QtReportDevice device{nullptr, LabelledFramePainter(state.form.Charts())};
+  QTemporaryDir folder;
+
+  Exports() {
+    state.report.device = &device;
+    QImage logo(200, 80, QImage::Format_RGB32);
+    logo.fill(Qt::darkCyan);
+    const QString logoPath = folder.filePath(QStringLiteral("logo.png"));
+    EXPECT_TRUE(logo.save(logoPath));
+    state.options.LogoFileName = logoPath.toStdString();
+    ToReportStep();
+  }
+
+  QString Export(ReportKind kind, const char* name) {
+    ui.Clear();
+    ui.QueueExportChoice(ExportChoice{static_cast<int>(kind), false});
+    ui.QueueFileChoice(folder.filePath(QString::fromLatin1(name)).toStdString());
+    EXPECT_EQ(Dispatch(state, ClickEvent("REPORTEXPORT")), "");
+    EXPECT_TRUE(ui.Messages().empty());
+    return folder.filePath(QString::fromLatin1(name));
+  }
+
+  // The figures every export must carry, in reading order.
+  std::vector<std::string> Figures() const {
+    return {Label("OT90H"),           Label("ENC90"),          Label("END90"),           Label("SYSTEMFLOWTOTAL"),
+            Label("COMPARETOTALKWHR"), Label("DRIVETOTALKWHR"), Label("ENERGYCOSTSAVINGS"), Label("ENERGYCOSTCOMPARE"),
+            Label("PAYBACKLABEL")};
+  }
+};
+
+std::string ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+TEST(ReportExports, LibreOfficeReadsTheRtfWithItsFiguresAndPictures) {
+  Exports e;
+  const QString rtf = e.Export(ReportKind::Rtf, "report.rtf");
+  const QStringList pdf = testing::LibreOfficeConvert({rtf}, QStringLiteral("pdf"), e.folder.path());
+  ASSERT_EQ(pdf.size(), 1) << "LibreOffice wrote no PDF";
+  const std::string text = testing::PdfText(pdf[0]);
+  EXPECT_EQ(MissingInOrder(text, e.Figures()), std::vector<std::string>{}) << text;
+  EXPECT_NE(text.find("Initial and Annual Cost Details"), std::string::npos);
+
+  // Company logo, product logo and the five charts come through as pictures.
+  const testing::ToolRun images = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf[0]});
+  int pictures = 0;
+  std::istringstream lines(images.output);
+  for (std::string line; std::getline(lines, line);) pictures += line.find(" image ") != std::string::npos;
+  EXPECT_EQ(pictures, 7) << images.output;
+  // The RTF export leaves the cost-details frame out: four rectangles on page 1 only.
+  const std::string source = ReadAll(rtf);
+  std::size_t rectangles = 0;
+  for (std::size_t at = source.find("{\\sv 1}}{\\sp{\\sn fFilled}"); at != std::string::npos;
+       at = source.find("{\\sv 1}}{\\sp{\\sn fFilled}", at + 1)) {
+    ++rectangles;
+  }
+  EXPECT_EQ(rectangles, 4u);
+}
+
+TEST(ReportExports, XlrdFindsTheFiguresAsNumbersInCells) {
+  Exports e;
+  const QString xls = e.Export(ReportKind::Xls, "report.xls");
+  // Each cell as "row,column,type,value"; type 1 is text, 2 a number.
+  const char* script =
+      "import sys, xlrd\n"
+      "book = xlrd.open_workbook(sys.argv[1])\n"
+      "sheet = book.sheet_by_index(0)\n"
+      "print(book.nsheets, sheet.name)\n"
+      "for r in range(sheet.nrows):\n"
+      "    for c in range(sheet.ncols):\n"
+      "        cell = sheet.cell(r, c)\n"
+      "        if cell.ctype in (1, 2): print('%d,%d,%d,%s' % (r, c, cell.ctype, repr(cell.value)))\n";
+  const testing::ToolRun run = RunTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), xls});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.output.rfind("1 Report\n", 0), 0u) << run.output;
+  // Numbers are numbers: the totals and a cost, as the value behind the shown text.
+  for (const char* number : {",2,185501.0\n", ",2,111557.0\n", ",2,5616.0\n", ",2,21500.0\n", ",2,0.115\n"}) {
+    EXPECT_NE(run.output.find(number), std::string::npos) << number;
+  }
+  for (const char* text : {",1,'Inlet Guide Vane System'\n", ",1,'3.05 Years'\n", ",1,'Design Head:'\n"}) {
+    EXPECT_NE(run.output.find(text), std::string::npos) << text;
+  }
+}
+
+TEST(ReportExports, LibreOfficeReadsTheXlsAndTheXlsxAlike) {
+  Exports e;
+  const QString xls = e.Export(ReportKind::Xls, "sheet97.xls");
+  const QString xlsx = e.Export(ReportKind::Xlsx, "sheet07.xlsx");
+  const QStringList csv = testing::LibreOfficeConvert({xls, xlsx}, QStringLiteral("csv"), e.folder.path());
+  ASSERT_EQ(csv.size(), 2) << "LibreOffice wrote no CSV";
+  const std::string fromXls = ReadAll(csv[0]);
+  const std::string fromXlsx = ReadAll(csv[1]);
+  // The cells show what the report shows: the numbers keep their formats.
+  EXPECT_EQ(MissingInOrder(fromXls, e.Figures()), std::vector<std::string>{}) << fromXls;
+  EXPECT_EQ(MissingInOrder(fromXlsx, e.Figures()), std::vector<std::string>{}) << fromXlsx;
+}
+
+}  // namespace
+}  // namespace wattora
