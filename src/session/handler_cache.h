@@ -30,6 +30,10 @@ class HandlerCache {
     return made;
   }
 
+  // Forgets everything kept: each handler resolves its components and works out its texts
+  // and points afresh on its next run, as in a new session.
+  void Clear() { slots_.clear(); }
+
  private:
   // One address per type: the type's key.
   template <typename T>
