@@ -95,11 +95,9 @@ TEST(HandlerMemory, ASessionEndsAsOneWhoseHandlersStartAfresh) {
        sameShaftPower},
       {"language", typedFan, [](TestWindow&) { ApplyProgramLanguage(1); }, newShaftPower},
       {"power unit", typedFan, [](TestWindow& w) { w.state.units.PowerUnit = 1; }, sameShaftPower},
-      {"flow and pressure units", openedFan,
-       [](TestWindow& w) {
-         w.state.units.FanFlowUnit = 2;
-         w.state.units.FanPressureUnit = 2;
-       },
+      {"flow unit", openedFan, [](TestWindow& w) { w.state.units.FanFlowUnit = 2; },
+       sameShaftPower},
+      {"pressure unit", openedFan, [](TestWindow& w) { w.state.units.FanPressureUnit = 2; },
        sameShaftPower},
       {"new analysis", typedFan, [](TestWindow&) {},
        {ClickEvent("NEWPUMP"), TabEvent("CalcPanel", 1), EditEvent("A104", "0.2"),
