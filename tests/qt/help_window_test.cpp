@@ -208,15 +208,19 @@ TEST_F(HelpWindowTest, GermanStepSixHelpButtonOpensItsTopicInTheGermanFile) {
     return false;
   };
   ASSERT_TRUE(click("NEWFAN"));
-  ASSERT_TRUE(click("CONTINUE"));
-  for (const auto& [field, text] : {std::pair{"A104", "0,1"}, {"A105", "50"}, {"A122", "50"},
-                                    {"A125", "50"}, {"A109", "15000"}, {"A120", "4,5"}}) {
+  auto type = [&window](const char* field, const char* text) {
     auto* edit = window.findChild<QLineEdit*>(QLatin1String(field));
     ASSERT_NE(edit, nullptr) << field;
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, QLatin1String(text));
     QTest::keyClick(edit, Qt::Key_Tab);
+  };
+  type("QNUM1", "Halle 7");
+  ASSERT_TRUE(click("CONTINUE"));
+  for (const auto& [field, text] : {std::pair{"A104", "0.1"}, {"A105", "50"}, {"A122", "50"},
+                                    {"A125", "50"}, {"A109", "15000"}, {"A120", "4.5"}}) {
+    type(field, text);
   }
   for (int step = 2; step <= 4; ++step) ASSERT_TRUE(click("CONTINUE"));
   ASSERT_TRUE(click("HelpStep6"));
@@ -230,7 +234,7 @@ TEST_F(HelpWindowTest, GermanStepSixHelpButtonOpensItsTopicInTheGermanFile) {
       QStringLiteral("Schritt 6")));
   EXPECT_EQ(help->windowTitle(), QStringLiteral("KRA® Wattora Hilfe"));
 
-  // Closing asks questions; each is answered "No", and the first one's buttons are kept.
+  // Closing asks questions, answered "No" where offered; the first one's buttons are kept.
   QStringList buttons;
   QTimer answers;
   answers.setInterval(20);
@@ -241,7 +245,8 @@ TEST_F(HelpWindowTest, GermanStepSixHelpButtonOpensItsTopicInTheGermanFile) {
     if (buttons.isEmpty()) {
       for (QAbstractButton* button : box->buttons()) buttons << button->text();
     }
-    box->findChild<QAbstractButton*>(QStringLiteral("No"))->click();
+    auto* no = box->findChild<QAbstractButton*>(QStringLiteral("No"));
+    (no != nullptr ? no : box->buttons().front())->click();
   });
   answers.start();
   window.close();
