@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/translation_table.h"
+
 namespace wattora {
 namespace {
 
@@ -13,6 +15,19 @@ constexpr std::array<std::string_view, 3> kPowerFields = {"A105", "A122", "A125"
 
 void SetLabel(Form& form, std::string_view field, std::string_view caption) {
   form.SetCaption(UnitLabelName(field), caption);
+}
+
+// A caption of the main window's table in the active language.
+std::string_view MainWindowCaption(std::string_view key, std::string_view english) {
+  return Translate(TextTable::MainWindow, TextSection::Captions, key).value_or(english);
+}
+
+void SetTimeUnitLabels(Form& form) {
+  for (const auto& [field, english] : {std::pair<std::string_view, std::string_view>{"A101", "hours"},
+                                       {"A102", "days"},
+                                       {"A103", "weeks"}}) {
+    SetLabel(form, field, MainWindowCaption(UnitLabelName(field), english));
+  }
 }
 
 void RefreshPowerAndRateLabels(Form& form, const UnitSettings& units) {
@@ -29,9 +44,7 @@ std::string UnitLabelName(std::string_view field) { return std::string(field) + 
 
 void AddUnitLabels(Form& form) {
   for (std::string_view field : NumericFieldNames()) form.AddLabel(UnitLabelName(field));
-  form.SetCaption(UnitLabelName("A101"), "hours");
-  form.SetCaption(UnitLabelName("A102"), "days");
-  form.SetCaption(UnitLabelName("A103"), "weeks");
+  SetTimeUnitLabels(form);
   form.SetCaption(UnitLabelName("A106"), "%");
   form.SetCaption(UnitLabelName("A107"), "%");
 }
@@ -51,8 +64,11 @@ void RefreshUnitLabels(Form& form, const AnalysisRecord& record, const UnitSetti
   for (std::string_view field : kPressureFields) SetLabel(form, field, pressure);
   for (std::string_view field : kFlowFields) SetLabel(form, field, flow);
   RefreshPowerAndRateLabels(form, units);
-  form.ChoiceNamed("G2").SetCaption(kind == ApplicationKind::Pump ? "Pump/Control Curve"
-                                                                  : "Fan/Control Curve");
+  // The language may have changed since the form was built.
+  SetTimeUnitLabels(form);
+  form.ChoiceNamed("G2").SetCaption(kind == ApplicationKind::Pump
+                                        ? MainWindowCaption("G2_Pump", "Pump/Control Curve")
+                                        : MainWindowCaption("G2", "Fan/Control Curve"));
 }
 
 }  // namespace wattora

@@ -7,6 +7,7 @@
 #include "analysis/number_notation.h"
 #include "energy/energy_labels.h"
 #include "energy/result_text.h"
+#include "ui/translation_table.h"
 #include "ui/utf8.h"
 
 namespace wattora {
@@ -92,7 +93,11 @@ void ComputeDutyCycle(MainWindowState& state) {
 
   const std::string hoursText = WholeNumberText(units, duty.OperatingHours);
   form.SetCaption("SYSTEMFLOWTOTAL", hoursText);
-  form.SetCaption("TOTHOURS", hoursText + (product == kHoursPerYear ? " Hrs/Year" : " Hrs"));
+  const std::string_view suffix =
+      product == kHoursPerYear
+          ? Translate(TextTable::MainWindow, TextSection::Captions, "HrsPerYear_Word").value_or(" Hrs/Year")
+          : Translate(TextTable::MainWindow, TextSection::Captions, "Hrs_Word").value_or(" Hrs");
+  form.SetCaption("TOTHOURS", hoursText + std::string(suffix));
   form.SetCaption("TOTHOURS2", form.LabelNamed("TOTHOURS").Caption());
   for (int row = 0; row < kDutySteps; ++row) {
     ShowWholeNumber(form, units, kStepHoursLabels[row], HoursAtStep(duty, DutyStepOfRow(row)));
