@@ -70,6 +70,10 @@ void SetTitles(MainWindowState& state, const ApplicationWords& words, UnitKind p
   charts.Named(kPaybackChart).SetTitle(Caption(form, kGraphTabLabels[kPaybackTab]));
   charts.Named(kGraphPageDutyChart.chart).SetTitle(Caption(form, kGraphTabLabels[kDutyTab]));
 
+  for (const ChartSeriesName& duty : kDutyCharts) {
+    charts.SeriesOf(duty.chart, duty.series).SetTitle(Caption(form, kGraphTabLabels[kDutyTab]));
+  }
+  charts.SeriesOf(kPaybackChart, kPaybackSeries).SetTitle(Caption(form, kSavingsWordLabel));
   std::string savingsTitle(Caption(form, kSavingsWordLabel));
   savingsTitle += " (";
   savingsTitle += state.units.CurrencySymbol;
@@ -97,8 +101,16 @@ void SetFanTitles(MainWindowState& state) {
 }
 
 void SetPumpTitles(MainWindowState& state) {
-  // A pump analysis keeps whatever bottom-axis title the payback chart had.
+  // A pump analysis keeps whatever bottom-axis title the payback chart had; the designed word
+  // ("Years") reads in the active language.
   SetTitles(state, kPumpWords, UnitKind::PumpHead);
+  Chart& payback = state.charts.Named(kPaybackChart);
+  for (int column : {kEnglishColumn, kGermanColumn}) {
+    if (payback.Bottom.Title == TranslateIn(TextTable::MainWindow, TextSection::Strings, "IDS_89", column)) {
+      payback.SetAxisTitle(&Chart::Bottom, Message(TextTable::MainWindow, "IDS_89"));
+      break;
+    }
+  }
   state.form.ChoiceNamed("R5").SetVisible(false);
   state.record.RestrictComparisonToPump();
 }

@@ -1,12 +1,13 @@
 // With the German language, the captions the analysis writes at run time are German: no label
-// or choice of a fan or a pump analysis shows an English text that the main window's table
-// translates, the unit words and the report's curve graph included.
+// or choice of a fan or a pump analysis, no chart title or series and no entry of the payback
+// range shows an English text that the main window's table translates.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "app/cli/calc_command.h"
+#include "charts/chart_names.h"
 #include "ui/scripted_user_interface.h"
 #include "ui/translation_table.h"
 
@@ -68,7 +69,16 @@ TEST(GermanCaptions, AFanAndAPumpAnalysisShowNoTranslatedEnglishCaption) {
     state.form.ForEachChoice([&](const std::string& name, const Choice& choice) {
       if (choice.Visible()) expectGerman(name, choice.Caption());
     });
-    EXPECT_GT(checked, 80);
+    // The charts: titles, axis titles and series titles.
+    state.charts.ForEach([&](const std::string& name, const Chart& chart) {
+      for (const std::string* title : {&chart.Title, &chart.Bottom.Title, &chart.Left.Title}) {
+        expectGerman(name, *title);
+      }
+      for (const auto& [series, data] : chart.Series) expectGerman(name + "." + series, data.Title());
+    });
+    EXPECT_GT(checked, 150);
+    EXPECT_EQ(state.form.Combo("YearsCombo").Items().back(), "5 Jahre");
+    EXPECT_EQ(state.charts.Named(kPaybackChart).Bottom.Title, "Jahre");
     EXPECT_EQ(state.form.LabelNamed("A101_UNIT").Caption(), "Stunden");
     EXPECT_EQ(state.form.LabelNamed("A103_UNIT").Caption(), "Wochen");
     EXPECT_EQ(state.form.ChoiceNamed("G2").Caption(), c.curveGraph);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <optional>
@@ -29,6 +30,10 @@ void ApplyCaption(QObject* object, TextTable table) {
       }
     }
     return;
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+    // A field's grey prompt, under "<field>.placeholder".
+    if (auto prompt = Text(table, TextSection::Captions, name + ".placeholder")) edit->setPlaceholderText(*prompt);
   }
   const auto caption = Text(table, TextSection::Captions, name);
   if (caption) {

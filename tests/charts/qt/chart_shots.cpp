@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "app/qt/Fan.h"
+#include "app/qt/apply_language.h"
 #include "app/qt/desktop_style.h"
 #include "charts/qt/chart_drawing.h"
 #include "charts/qt/chart_view.h"
@@ -82,6 +83,7 @@ bool ShootPages(const wattora::testing::WalkedAnalysis& analysis, const QString&
   wattora::Fan window;
   window.Charts().SyncAll(analysis.state.charts);
   window.show();
+  wattora::ApplyLanguage(&window, wattora::TextTable::MainWindow);
   const auto screens = {"MainMenuScreen", "GuideScreen", "StepsScreen", "GraphsScreen"};
   const auto panels = {"Step2", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"};
   bool ok = ShowOnly(window, screens, "StepsScreen");
