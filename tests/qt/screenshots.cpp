@@ -161,6 +161,19 @@ void ShootAnalysis(Camera& camera, const char* example, const QString& prefix) {
     window.Dispatch(wattora::TabEvent("CalcPanel", tab));
     camera.Shoot(window, QString("%1_step_tab%2").arg(prefix).arg(tab));
   }
+  // Step 2's duty cycle and advanced mode, then the graphs through the payback button.
+  for (const char* panel : {"DUTYCYCLE", "ADVANCED"}) {
+    window.Dispatch(wattora::TabEvent("CalcPanel", 1));
+    window.Dispatch(wattora::ClickEvent(panel));
+    camera.Shoot(window, QString("%1_step2_%2").arg(prefix, panel));
+    window.Dispatch(wattora::ClickEvent("GOBACKSTEP2"));
+  }
+  window.Dispatch(wattora::TabEvent("CalcPanel", 4));
+  window.Dispatch(wattora::ClickEvent("PAYBACKGRAPH"));
+  for (int tab = 0; tab < 5; ++tab) {
+    window.Dispatch(wattora::TabEvent("GraphControl", tab));
+    camera.Shoot(window, QString("%1_graphs_tab%2").arg(prefix).arg(tab));
+  }
   window.CloseWithoutQuestions();
 }
 
