@@ -157,6 +157,16 @@ void ShootAnalysis(Camera& camera, const char* example, const QString& prefix) {
   wattora::TranslateFormCaptions(window.State().form, wattora::TextTable::MainWindow);
   wattora::ApplyLanguage(&window, wattora::TextTable::MainWindow);
   window.OpenFromCommandLine(std::string(WATTORA_SOURCE_EXAMPLES) + "/" + example);
+  // A message the walk meets is kept as a picture and answered with its first button.
+  QTimer answers;
+  int asked = 0;
+  QObject::connect(&answers, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->buttons().isEmpty()) return;
+    camera.Shoot(*box, QString("%1_message%2").arg(prefix).arg(++asked));
+    box->buttons().front()->click();
+  });
+  answers.start(100);
   for (int tab = 0; tab < 6; ++tab) {
     window.Dispatch(wattora::TabEvent("CalcPanel", tab));
     camera.Shoot(window, QString("%1_step_tab%2").arg(prefix).arg(tab));
