@@ -9,6 +9,8 @@ packages=(
   libgl-dev libqt6opengl6-dev
   # The help files (qhelpgenerator) and the help window (Qt Help reads them through SQLite).
   qt6-documentation-tools libqt6help6 libqt6sql6-sqlite
+  # Qt's own texts in German (key names such as "Strg", the print and preview dialogs).
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 xvfb xauth poppler-utils

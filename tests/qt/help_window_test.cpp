@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QHelpEngineCore>
@@ -24,6 +25,7 @@
 
 #include "app/qt/Fan.h"
 #include "app/qt/HelpWindow.h"
+#include "app/qt/apply_language.h"
 #include "options/qt/qt_settings_store.h"
 #include "options/setup_settings.h"
 #include "qt/qt_test_application.h"
@@ -65,6 +67,7 @@ class LanguageReset : public ::testing::Test {
   ~LanguageReset() override {
     SetActiveLanguage(0);
     SelectHelpFile();
+    ApplyToolkitLanguage(0);
   }
 };
 
@@ -185,7 +188,7 @@ TEST_F(HelpWindowTest, ContentsIndexAndSearchLeadToTheirPages) {
 }
 
 // German through the real main window: the step-6 help button opens "Step_6" of the German
-// file, and a question shows "&Ja" and "&Nein".
+// file, a question shows "&Ja" and "&Nein", and the menus name the keys in German.
 TEST_F(HelpWindowTest, GermanStepSixHelpButtonOpensItsTopicInTheGermanFile) {
   QtSettingsStore setup(kSetupSettingsKey);
   setup.Write("PROGRAM", "L8", "0");
@@ -197,6 +200,9 @@ TEST_F(HelpWindowTest, GermanStepSixHelpButtonOpensItsTopicInTheGermanFile) {
   window.show();
   window.Start({});
   setup.Write("PROGRAM", "LANGUAGE", "0");
+  // Qt's own key names follow too.
+  EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("NewAnalysisItem"))->shortcut().toString(QKeySequence::NativeText),
+            QStringLiteral("Strg+N"));
   auto click = [&window](const char* command) {
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
       if (button->isVisible() && (button->objectName() == QLatin1String(command) ||

@@ -234,7 +234,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: wattora_screenshots DIR [LANGUAGE]\n");
     return 2;
   }
-  if (argc == 3) wattora::ApplyProgramLanguage(std::atoi(argv[2]));
+  if (argc == 3) {
+    wattora::ApplyProgramLanguage(std::atoi(argv[2]));
+    wattora::ApplyToolkitLanguage(wattora::ActiveLanguage());
+  }
   const QString dir = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(dir);
   Camera camera(dir);

@@ -63,6 +63,7 @@ Fan::~Fan() = default;
 
 void Fan::Start(const std::string& commandLineFile) {
   LoadProgramOptions(*setupStore_, state_->options, state_->units);
+  ApplyToolkitLanguage(state_->options.LanguageIndex);
   const bool firstRun = MainWindowShown(*state_, commandLineFile);
   SyncWidgets();
   ApplyLanguage(this, TextTable::MainWindow);

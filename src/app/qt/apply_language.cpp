@@ -8,6 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -85,6 +90,23 @@ void ApplyLanguage(QWidget* window, TextTable table) {
     }
   }
   for (QObject* child : window->findChildren<QObject*>()) ApplyCaption(child, table);
+}
+
+void ApplyToolkitLanguage(int languageIndex) {
+  static QTranslator* german = nullptr;
+  if (german != nullptr) {
+    QCoreApplication::removeTranslator(german);
+    delete german;
+    german = nullptr;
+  }
+  if (languageIndex != 1) return;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return;  // without Qt's translations its own texts stay English
+  }
+  german = translator.release();
+  QCoreApplication::installTranslator(german);
 }
 
 void ApplyLanguageWhenShown(QWidget* window, TextTable table) {

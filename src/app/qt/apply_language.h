@@ -14,6 +14,10 @@ namespace wattora {
 
 void ApplyLanguage(QWidget* window, TextTable table);
 
+// Qt's own texts (key names in menus, the standard print and preview dialogs) in the language of
+// the index (0 English, 1 German), from Qt's translations when they are installed.
+void ApplyToolkitLanguage(int languageIndex);
+
 // Runs ApplyLanguage each time the window is shown.
 void ApplyLanguageWhenShown(QWidget* window, TextTable table);
 

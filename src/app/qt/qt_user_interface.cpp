@@ -127,6 +127,7 @@ bool QtUserInterface::ShowProgramSetup(int page) {
   BeforeDialog();
   const bool saved = programSetup_ ? programSetup_(page) : false;
   // The main window takes a newly chosen language when the setup dialog closes.
+  ApplyToolkitLanguage(ActiveLanguage());
   if (parent_) ApplyLanguage(parent_->window(), TextTable::MainWindow);
   return saved;
 }
