@@ -7,6 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
   libgl-dev libqt6opengl6-dev
+  # The help files (qhelpgenerator) and the help window (Qt Help reads them through SQLite).
+  qt6-documentation-tools libqt6help6 libqt6sql6-sqlite
+  # Qt's own texts in German (key names such as "Strg", the print and preview dialogs).
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 xvfb xauth poppler-utils

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "analysis/number_notation.h"
+#include "ui/translation_table.h"
 #include "ui/utf8.h"
 
 namespace wattora {
@@ -130,10 +131,13 @@ void AnalysisRecord::RebuildMemos() {
   for (std::string_view field : {"Companyfor", "AddressFor", "AddressFor2", "ZipFor", "CountryFor"}) {
     if (!form_.Text(field).empty()) customer.push_back(form_.Text(field));
   }
+  // The prefixes are the step-1 captions of the active language ("Phone:" in English).
   const std::pair<std::string_view, std::string_view> prefixed[] = {
-      {"Telfor", "Phone: "}, {"Faxfor", "Fax: "}, {"EmailFor", "E-Mail: "}};
-  for (const auto& [field, prefix] : prefixed) {
-    if (!form_.Text(field).empty()) customer.push_back(std::string(prefix) + form_.Text(field));
+      {"Telfor", "TelforCaption"}, {"Faxfor", "FaxforCaption"}, {"EmailFor", "EmailForCaption"}};
+  for (const auto& [field, caption] : prefixed) {
+    if (form_.Text(field).empty()) continue;
+    const auto prefix = Translate(TextTable::MainWindow, TextSection::Captions, caption);
+    customer.push_back(std::string(prefix.value_or(caption)) + " " + form_.Text(field));
   }
   form_.MemoNamed("PREPFORMEMO").SetLines(std::move(customer));
 }

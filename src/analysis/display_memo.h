@@ -11,22 +11,27 @@
 
 #include "analysis/number_notation.h"
 #include "ui/form.h"
+#include "ui/translation_table.h"
 #include "ui/utf8.h"
 
 namespace wattora {
 
-// The settings that shape display texts (the separators and the currency symbol), numbered:
-// the number moves whenever they change. A handler updates its own at the start of a run.
+// The settings that shape display texts (the separators, the currency symbol and the language
+// of the words beside a number), numbered: the number moves whenever they change. A handler
+// updates its own at the start of a run.
 class DisplaySettingsStamp {
  public:
   void Update(const UnitSettings& units) {
+    const int language = ActiveLanguage();
     if (number_ != 0 && units.DecimalSeparator == decimal_ &&
-        units.ThousandsSeparator == thousands_ && units.CurrencySymbol == currency_) {
+        units.ThousandsSeparator == thousands_ && units.CurrencySymbol == currency_ &&
+        language == language_) {
       return;
     }
     decimal_ = units.DecimalSeparator;
     thousands_ = units.ThousandsSeparator;
     currency_ = units.CurrencySymbol;
+    language_ = language;
     ++number_;
   }
   std::uint64_t Number() const { return number_; }
@@ -36,6 +41,7 @@ class DisplaySettingsStamp {
   std::string decimal_;
   std::string thousands_;
   std::string currency_;
+  int language_ = 0;
 };
 
 inline constexpr std::uint64_t kNeverSeen = ~std::uint64_t{0};

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/translation_table.h"
+
 namespace wattora {
 namespace {
 
@@ -10,6 +12,19 @@ constexpr std::array<std::string_view, 6> kPressureFields = {"A120", "A121", "A1
 constexpr std::array<std::string_view, 8> kFlowFields = {"A149", "A150", "A151", "A152",
                                                          "A153", "A154", "A158", "A159"};
 constexpr std::array<std::string_view, 3> kPowerFields = {"A105", "A122", "A125"};
+// The time fields, the names of their unit labels (the translation keys too) and the English
+// words of their units.
+struct TimeField {
+  std::string_view field, label, english;
+};
+constexpr std::array<TimeField, 3> kTimeFields = {{{"A101", "A101_UNIT", "hours"},
+                                                   {"A102", "A102_UNIT", "days"},
+                                                   {"A103", "A103_UNIT", "weeks"}}};
+
+// A caption of the main window's table in the active language.
+std::string_view MainWindowCaption(std::string_view key, std::string_view english) {
+  return Translate(TextTable::MainWindow, TextSection::Captions, key).value_or(english);
+}
 
 void SetLabel(Form& form, std::string_view field, std::string_view caption) {
   form.SetCaption(UnitLabelName(field), caption);
@@ -29,9 +44,9 @@ std::string UnitLabelName(std::string_view field) { return std::string(field) + 
 
 void AddUnitLabels(Form& form) {
   for (std::string_view field : NumericFieldNames()) form.AddLabel(UnitLabelName(field));
-  form.SetCaption(UnitLabelName("A101"), "hours");
-  form.SetCaption(UnitLabelName("A102"), "days");
-  form.SetCaption(UnitLabelName("A103"), "weeks");
+  for (const TimeField& time : kTimeFields) {
+    form.SetCaption(time.label, MainWindowCaption(time.label, time.english));
+  }
   form.SetCaption(UnitLabelName("A106"), "%");
   form.SetCaption(UnitLabelName("A107"), "%");
 }
@@ -64,6 +79,9 @@ UnitLabels::UnitLabels(Form& form)
   for (std::size_t i = 0; i < kPowerFields.size(); ++i) {
     power_[i] = &form.LabelNamed(UnitLabelName(kPowerFields[i]));
   }
+  for (std::size_t i = 0; i < kTimeFields.size(); ++i) {
+    time_[i] = &form.LabelNamed(kTimeFields[i].label);
+  }
 }
 
 void UnitLabels::Refresh(const AnalysisRecord& record, const UnitSettings& units) {
@@ -81,8 +99,13 @@ void UnitLabels::Refresh(const AnalysisRecord& record, const UnitSettings& units
   text_ += "/";
   text_ += power;
   incentive_.SetCaption(text_);
-  curveGraphChoice_.SetCaption(kind == ApplicationKind::Pump ? "Pump/Control Curve"
-                                                             : "Fan/Control Curve");
+  // The language may have changed since the form was built.
+  for (std::size_t i = 0; i < kTimeFields.size(); ++i) {
+    time_[i]->SetCaption(MainWindowCaption(kTimeFields[i].label, kTimeFields[i].english));
+  }
+  curveGraphChoice_.SetCaption(kind == ApplicationKind::Pump
+                                   ? MainWindowCaption("G2_Pump", "Pump/Control Curve")
+                                   : MainWindowCaption("G2", "Fan/Control Curve"));
 }
 
 }  // namespace wattora

@@ -14,7 +14,8 @@ namespace wattora {
 // The name of the unit label beside a field: "A120_UNIT".
 std::string UnitLabelName(std::string_view field);
 
-// Adds the unit labels with their fixed captions ("hours", "days", "weeks", "%").
+// Adds the unit labels with their fixed captions ("hours", "days", "weeks", "%"; the words in the
+// active language).
 void AddUnitLabels(Form& form);
 
 // The currency symbol on the labels of the money fields, the symbol, "/" and the power
@@ -35,6 +36,7 @@ class UnitLabels {
   std::array<Label*, 6> pressure_{};
   std::array<Label*, 8> flow_{};
   std::array<Label*, 3> power_{};
+  std::array<Label*, 3> time_{};
   Label& electricityCost_;
   Label& driveCost_;
   Label& incentive_;

@@ -130,6 +130,7 @@ UnitKind FlowKind(ApplicationKind kind) {
 }
 
 std::string_view UnitCaption(const UnitSettings& units, UnitKind kind) {
+  if (kind == UnitKind::Power && units.PowerUnit == 0) return UnitCaptionAt(kind, 0);  // "PS" in German
   return Selected(units, kind).caption;
 }
 

@@ -9,6 +9,7 @@
 #include "charts/result_charts.h"
 #include "energy/duty_cycle.h"
 #include "app/recalculate.h"
+#include "ui/form_language.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -43,6 +44,7 @@ void StartAnalysis(MainWindowState& state, ApplicationKind kind) {
   Form& form = state.form;
   ResetRecordForNewAnalysis(state, kind);
   ResetCurveTracking(state);
+  TranslateFormCaptions(form, TextTable::MainWindow);
   state.form.SetWindowTitle(std::string(kProgramTitle));
   Recalculate(state);
   form.Pages("CalcPanel").SetActivePage(0);

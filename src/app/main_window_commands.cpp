@@ -12,6 +12,7 @@
 #include "options/main_window_settings.h"
 #include "options/recent_analyses.h"
 #include "session/field_binding.h"
+#include "ui/form_language.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -110,6 +111,7 @@ bool MainWindowShown(MainWindow& window, std::string_view commandLineFile) {
   LoadMainWindowSettings(window.mainWindowStore, window.options);
   const bool firstRun = window.options.FirstRun;
   if (firstRun) StoreFirstRunDone(window.mainWindowStore);
+  TranslateFormCaptions(form, TextTable::MainWindow);
   form.SetChecked("LOCKA144", true);
   EnableSelectedCurveLock(form);
   form.SetChecked(kIntroductionCheckBox, window.options.ShowIntroduction);
@@ -202,6 +204,7 @@ void ContinueToStep1Command(MainWindow& window) {
 void ProgramSetupCommand(MainWindow& window, int page) {
   if (window.ReportBusy) return;
   window.ui.ShowProgramSetup(page);
+  TranslateFormCaptions(window.form, TextTable::MainWindow);
   window.form.SetChecked(kIntroductionCheckBox, window.options.ShowIntroduction);
   RefreshUnitLabels(window.form, window.record, window.units);
 }

@@ -4,6 +4,7 @@
 
 #include "charts/application_words.h"
 #include "charts/chart_names.h"
+#include "charts/chart_style.h"
 #include "charts/result_charts.h"
 #include "ui/messages.h"
 
@@ -41,8 +42,11 @@ void SetCurveChartTitles(MainWindowState& state, const ApplicationWords& words) 
   charts.Named(kGraphPageCurveChart.chart).SetTitle(mainTitle);
   state.form.SetCaption(kGraphTabLabels[kCurveTab], mainTitle);
   const std::string_view seriesTitle = Caption(form, words.series.name);
+  const std::string_view controlTitle =
+      Translate(TextTable::MainWindow, TextSection::Captions, "Control_Word").value_or(kControlSeriesTitle);
   for (const CurveChartNames& names : kCurveCharts) {
     charts.SeriesOf(names.chart, names.fan).SetTitle(seriesTitle);
+    charts.SeriesOf(names.chart, names.control).SetTitle(controlTitle);
   }
 }
 
@@ -57,11 +61,19 @@ void SetTitles(MainWindowState& state, const ApplicationWords& words, UnitKind p
                                  kGraphPageDutyChart.chart, kGraphPageCurveChart.chart}) {
     charts.Named(chart).SetAxisTitle(&Chart::Bottom, flowTitle);
   }
+  const std::string_view driveTitle =
+      Translate(TextTable::MainWindow, TextSection::Captions, "Drive_Word").value_or(kDriveSeriesTitle);
+  charts.SeriesOf(kPowerChart, kPowerDriveSeries).SetTitle(driveTitle);
+  charts.SeriesOf(kEnergyChart, kEnergyDriveSeries).SetTitle(driveTitle);
   charts.Named(kPowerChart).SetTitle(Caption(form, kGraphTabLabels[kPowerTab]));
   charts.Named(kEnergyChart).SetTitle(Caption(form, kGraphTabLabels[kEnergyTab]));
   charts.Named(kPaybackChart).SetTitle(Caption(form, kGraphTabLabels[kPaybackTab]));
   charts.Named(kGraphPageDutyChart.chart).SetTitle(Caption(form, kGraphTabLabels[kDutyTab]));
 
+  for (const ChartSeriesName& duty : kDutyCharts) {
+    charts.SeriesOf(duty.chart, duty.series).SetTitle(Caption(form, kGraphTabLabels[kDutyTab]));
+  }
+  charts.SeriesOf(kPaybackChart, kPaybackSeries).SetTitle(Caption(form, kSavingsWordLabel));
   std::string savingsTitle(Caption(form, kSavingsWordLabel));
   savingsTitle += " (";
   savingsTitle += state.units.CurrencySymbol;
@@ -89,8 +101,16 @@ void SetFanTitles(MainWindowState& state) {
 }
 
 void SetPumpTitles(MainWindowState& state) {
-  // A pump analysis keeps whatever bottom-axis title the payback chart had.
+  // A pump analysis keeps whatever bottom-axis title the payback chart had; the designed word
+  // ("Years") reads in the active language.
   SetTitles(state, kPumpWords, UnitKind::PumpHead);
+  Chart& payback = state.charts.Named(kPaybackChart);
+  for (int column : {kEnglishColumn, kGermanColumn}) {
+    if (payback.Bottom.Title == TranslateIn(TextTable::MainWindow, TextSection::Strings, "IDS_89", column)) {
+      payback.SetAxisTitle(&Chart::Bottom, Message(TextTable::MainWindow, "IDS_89"));
+      break;
+    }
+  }
   state.form.ChoiceNamed("R5").SetVisible(false);
   state.record.RestrictComparisonToPump();
 }

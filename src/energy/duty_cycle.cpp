@@ -6,6 +6,7 @@
 
 #include "analysis/display_memo.h"
 #include "energy/energy_labels.h"
+#include "ui/translation_table.h"
 #include "ui/utf8.h"
 
 namespace wattora {
@@ -138,9 +139,12 @@ void ComputeDutyCycle(MainWindowState& state) {
 
   view.flowTotal.Show(duty.OperatingHours, 0, view.stamp, units, view.text);
   const bool fullYear = product == kHoursPerYear;
+  // The stamp moves with the language, so the suffix is looked up only when the text changes.
   view.totalHours.Show(duty.OperatingHours, fullYear, view.stamp, view.text, [&](std::string& out) {
     AppendDisplayNumber(out, units, duty.OperatingHours, 0);
-    out += fullYear ? " Hrs/Year" : " Hrs";
+    out += fullYear
+               ? Translate(TextTable::MainWindow, TextSection::Captions, "HrsPerYear_Word").value_or(" Hrs/Year")
+               : Translate(TextTable::MainWindow, TextSection::Captions, "Hrs_Word").value_or(" Hrs");
   });
   view.totalHoursAgain.SetCaption(view.totalHoursLabel.Caption());
   for (int row = 0; row < kDutySteps; ++row) {

@@ -92,6 +92,7 @@ std::string_view TableFileName(TextTable table) {
     case TextTable::Export: return "export";
     case TextTable::ReportForm: return "report_form";
     case TextTable::MessageHolder: return "message_holder";
+    case TextTable::HelpWindow: return "help_window";
   }
   return {};
 }

@@ -23,6 +23,7 @@ enum class TextTable {
   Export,
   ReportForm,
   MessageHolder,
+  HelpWindow,
 };
 
 enum class TextSection {
@@ -44,10 +45,10 @@ struct TranslationRow {
 };
 
 // Every table, as named by its data file's stem.
-inline constexpr std::array<TextTable, 10> kAllTextTables = {
+inline constexpr std::array<TextTable, 11> kAllTextTables = {
     TextTable::MainWindow, TextTable::About,  TextTable::Mail,   TextTable::AppSelect,
     TextTable::SetupOverview, TextTable::Setup, TextTable::Logo, TextTable::Export,
-    TextTable::ReportForm, TextTable::MessageHolder};
+    TextTable::ReportForm, TextTable::MessageHolder, TextTable::HelpWindow};
 std::string_view TableFileName(TextTable table);
 
 // The program's language: the LANGUAGE option's index (0 English, 1 German). Other values

@@ -31,6 +31,11 @@ check_installed_tree() {
   esac
   [ -x "$prefix/bin/wattora" ] && [ -f "$(readlink -f "$prefix/bin/wattora")" ] ||
     fail "bin/wattora does not lead to a program"
+  # The help files the program opens from its own folder.
+  local help
+  for help in KRAWT32.HLP KRAWT32G.HLP; do
+    [ -s "$(dirname "$(readlink -f "$prefix/bin/wattora")")/$help" ] || fail "$help is not beside the program"
+  done
   local real
   for real in "$(readlink -f "$prefix/bin/wattora")" "$prefix/bin/wattora-cli" "$prefix/bin/wattora-report"; do
     if readelf -d "$real" | grep -qE 'RPATH|RUNPATH'; then

@@ -1,5 +1,6 @@
-// Renders the main window on each screen, step tab, step-2 panel and graph tab, its menus
-// and every dialog to PNG files for review:  wattora_screenshots DIR
+// Renders the main window on each screen, step tab, step-2 panel and graph tab, its menus,
+// every dialog, the example analyses on each step, a question and the help window on each
+// topic to PNG files for review:  wattora_screenshots DIR [LANGUAGE]   (1: German)
 // Exits with 1 when a picture cannot be written or a screen is missing.
 #include <QApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTabWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 
 #include "analysis/unit_settings.h"
@@ -16,10 +18,23 @@
 #include "app/qt/AppSelect.h"
 #include "app/qt/EngUnits.h"
 #include "app/qt/Fan.h"
+#include "app/qt/HelpWindow.h"
 #include "app/qt/Loadscr.h"
+#include "app/qt/qt_user_interface.h"
+#include "app/events.h"
+#include "ui/form_language.h"
+#include "ui/help_file.h"
+#include "ui/messages.h"
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTreeView>
 #include "app/qt/apply_language.h"
 #include "app/qt/desktop_style.h"
 #include "options/EngUnits.h"
+#include "options/setup_settings.h"
 #include "session/program_options.h"
 
 namespace {
@@ -129,6 +144,87 @@ void ShootDialogs(Camera& camera) {
   camera.Shoot(overview, "setup_overview");
 }
 
+// Lets the help engine's background work (contents, search index) finish.
+void WaitFor(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void ShootAnalysis(Camera& camera, const char* example, const QString& prefix) {
+  wattora::Fan window;
+  window.show();
+  wattora::TranslateFormCaptions(window.State().form, wattora::TextTable::MainWindow);
+  wattora::ApplyLanguage(&window, wattora::TextTable::MainWindow);
+  window.OpenFromCommandLine(std::string(WATTORA_SOURCE_EXAMPLES) + "/" + example);
+  // A message the walk meets is kept as a picture and answered with its first button.
+  QTimer answers;
+  int asked = 0;
+  QObject::connect(&answers, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->buttons().isEmpty()) return;
+    camera.Shoot(*box, QString("%1_message%2").arg(prefix).arg(++asked));
+    box->buttons().front()->click();
+  });
+  answers.start(100);
+  for (int tab = 0; tab < 6; ++tab) {
+    window.Dispatch(wattora::TabEvent("CalcPanel", tab));
+    camera.Shoot(window, QString("%1_step_tab%2").arg(prefix).arg(tab));
+  }
+  // Step 2's duty cycle and advanced mode, then the graphs through the payback button.
+  for (const char* panel : {"DUTYCYCLE", "ADVANCED"}) {
+    window.Dispatch(wattora::TabEvent("CalcPanel", 1));
+    window.Dispatch(wattora::ClickEvent(panel));
+    camera.Shoot(window, QString("%1_step2_%2").arg(prefix, panel));
+    window.Dispatch(wattora::ClickEvent("GOBACKSTEP2"));
+  }
+  window.Dispatch(wattora::TabEvent("CalcPanel", 4));
+  window.Dispatch(wattora::ClickEvent("PAYBACKGRAPH"));
+  for (int tab = 0; tab < 5; ++tab) {
+    window.Dispatch(wattora::TabEvent("GraphControl", tab));
+    camera.Shoot(window, QString("%1_graphs_tab%2").arg(prefix).arg(tab));
+  }
+  window.CloseWithoutQuestions();
+}
+
+void ShootQuestion(Camera& camera) {
+  QWidget owner;
+  wattora::QtUserInterface ui(&owner);
+  QTimer::singleShot(200, [&camera] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return camera.Fail("no question shown");
+    camera.Shoot(*box, "question");
+    box->findChild<QAbstractButton*>("No")->click();
+  });
+  wattora::ShowMessage(ui, wattora::TextTable::MainWindow, wattora::MessageType::Confirmation, "IDS_21",
+                       {wattora::Button::Yes, wattora::Button::No, wattora::Button::Cancel});
+}
+
+void ShootHelp(Camera& camera) {
+  const std::string_view name = wattora::HelpFileFor(wattora::ActiveLanguage());
+  const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(name.data(), name.size()));
+  wattora::HelpWindow help;
+  help.resize(900, 620);
+  help.show();
+  for (const char* topic : {"HLP_CONTENTS", "STEP_1", "Step_2", "Step_3", "Step_4", "Step_5", "Step_6",
+                            "Step_7", "Program_Setup"}) {
+    help.OpenTopic(file, QLatin1String(topic));
+    auto* contents = help.findChild<QTreeView*>("HelpContents");
+    WaitFor([contents] { return contents->model() && contents->model()->rowCount() > 0; });
+    camera.Shoot(help, QString("help_%1").arg(topic));
+  }
+  help.findChild<QTabWidget*>("HelpNavigation")->setCurrentIndex(1);
+  camera.Shoot(help, "help_index");
+  help.Search(wattora::ActiveLanguage() == 1 ? "Amortisationszeit" : "payback");
+  auto* hits = help.findChild<QListWidget*>("HelpSearchResults");
+  WaitFor([hits] { return hits->count() > 0 && hits->item(0)->data(Qt::UserRole).isValid(); });
+  camera.Shoot(help, "help_search");
+  help.OpenTopic(file, "Step_99");
+  camera.Shoot(help, "help_unknown_topic");
+  help.OpenTopic(file + ".missing", "Step_6");
+  camera.Shoot(help, "help_missing_file");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,11 +234,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: wattora_screenshots DIR [LANGUAGE]\n");
     return 2;
   }
-  if (argc == 3) wattora::SetActiveLanguage(std::atoi(argv[2]));
+  if (argc == 3) {
+    wattora::ApplyProgramLanguage(std::atoi(argv[2]));
+    wattora::ApplyToolkitLanguage(wattora::ActiveLanguage());
+  }
   const QString dir = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(dir);
   Camera camera(dir);
   ShootMainWindow(camera);
   ShootDialogs(camera);
+  ShootAnalysis(camera, "fan_office_tower.DMC", "fan");
+  ShootAnalysis(camera, "pump_chilled_water_metric.DMC", "pump");
+  ShootQuestion(camera);
+  ShootHelp(camera);
   return camera.Failed() ? 1 : 0;
 }

@@ -26,7 +26,7 @@ const std::set<std::string> kSameInGerman = {
     "MPa", "Bar", "GPM", "kW", "$", "£", "€", "#1", "#2", "#3", "#4", "999,999.99",
     "999.999,99", "100", "90", "80", "70", "60", "50", "40", "30", "20", "10",
     // The report's file extensions and the mail address prefix.
-    ".pdf", ".PDF", ".rtf", ".RTF", ".xls", ".XLS", ".xlsx", ".XLSX", "SMTP:"};
+    "Index", ".pdf", ".PDF", ".rtf", ".RTF", ".xls", ".XLS", ".xlsx", ".XLSX", "SMTP:"};
 
 class LanguageTest : public ::testing::Test {
  protected:
@@ -121,7 +121,8 @@ TEST(TranslationTables, EveryMessageKeyOfTheSourcesIsTranslated) {
       {"Mail", TextTable::Mail}, {"AppSelect", TextTable::AppSelect},
       {"SetupOverview", TextTable::SetupOverview}, {"Setup", TextTable::Setup},
       {"Logo", TextTable::Logo}, {"Export", TextTable::Export},
-      {"ReportForm", TextTable::ReportForm}, {"MessageHolder", TextTable::MessageHolder}};
+      {"ReportForm", TextTable::ReportForm}, {"MessageHolder", TextTable::MessageHolder},
+      {"HelpWindow", TextTable::HelpWindow}};
   int keys = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(WATTORA_SOURCE_DIR)) {
     const auto extension = entry.path().extension();

@@ -14,6 +14,7 @@
 #include "options/memory_settings_store.h"
 #include "options/setup_settings.h"
 #include "app/recalculate.h"
+#include "ui/form_language.h"
 #include "ui/scripted_user_interface.h"
 
 namespace wattora {
@@ -118,6 +119,7 @@ CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
     if (!problem.empty()) return CalcOutcome::WrongRequest;
   }
   state.options.ShowIntroduction = false;
+  TranslateFormCaptions(state.form, TextTable::MainWindow);
   // A run from the command line leaves the user's recent list alone.
   MemorySettingsStore store;
   if (request.file.empty()) {

@@ -15,6 +15,7 @@
 #include "options/qt/qt_settings_store.h"
 #include "options/setup_settings.h"
 #include "report/qt/qt_report_device.h"
+#include "ui/translation_table.h"
 #ifdef _WIN32
 #include "report/qt/mapi_mail_client.h"
 #else
@@ -63,6 +64,7 @@ Fan::~Fan() = default;
 
 void Fan::Start(const std::string& commandLineFile) {
   LoadProgramOptions(*setupStore_, state_->options, state_->units);
+  ApplyToolkitLanguage(state_->options.LanguageIndex);
   const bool firstRun = MainWindowShown(*state_, commandLineFile);
   // The designed captions in the language first, then everything the core has set over them.
   ApplyLanguage(this, TextTable::MainWindow);
@@ -111,6 +113,7 @@ bool Fan::RunProgramSetup(int page) {
   const bool saved = wattora::RunProgramSetup(context, this);
   // The main window takes a newly chosen language when the setup dialog closes; what the core
   // has set stays over the designed captions.
+  ApplyToolkitLanguage(ActiveLanguage());
   ApplyLanguage(this, TextTable::MainWindow);
   SyncWidgets(true);
   return saved;

@@ -5,8 +5,14 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +35,10 @@ void ApplyCaption(QObject* object, TextTable table) {
       }
     }
     return;
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+    // A field's grey prompt, under "<field>.placeholder".
+    if (auto prompt = Text(table, TextSection::Captions, name + ".placeholder")) edit->setPlaceholderText(*prompt);
   }
   const auto caption = Text(table, TextSection::Captions, name);
   if (caption) {
@@ -80,6 +90,23 @@ void ApplyLanguage(QWidget* window, TextTable table) {
     }
   }
   for (QObject* child : window->findChildren<QObject*>()) ApplyCaption(child, table);
+}
+
+void ApplyToolkitLanguage(int languageIndex) {
+  static QTranslator* german = nullptr;
+  if (german != nullptr) {
+    QCoreApplication::removeTranslator(german);
+    delete german;
+    german = nullptr;
+  }
+  if (languageIndex != 1) return;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return;  // without Qt's translations its own texts stay English
+  }
+  german = translator.release();
+  QCoreApplication::installTranslator(german);
 }
 
 void ApplyLanguageWhenShown(QWidget* window, TextTable table) {

@@ -2,8 +2,9 @@
 // Puts a window's texts into the active language: every widget and action with an
 // objectName takes its caption and its hint from the window's translation table (rows the
 // table lacks keep their text). Captions are label and button texts, group box titles,
-// action texts, menu titles, tab texts ("<tab widget>.<index>") and the window title (under
-// the window's class name); hints are tool tips.
+// action texts, menu titles, tab texts ("<tab widget>.<index>"), the prompts of text fields
+// ("<field>.placeholder") and the window title (under the window's class name); hints are tool
+// tips.
 
 #include <QWidget>
 
@@ -12,6 +13,10 @@
 namespace wattora {
 
 void ApplyLanguage(QWidget* window, TextTable table);
+
+// Qt's own texts (key names in menus, the standard print and preview dialogs) in the language of
+// the index (0 English, 1 German), from Qt's translations when they are installed.
+void ApplyToolkitLanguage(int languageIndex);
 
 // Runs ApplyLanguage each time the window is shown.
 void ApplyLanguageWhenShown(QWidget* window, TextTable table);

@@ -11,6 +11,8 @@
 #include "app/qt/About.h"
 #include "app/qt/AppSelect.h"
 #include "app/qt/EngUnits.h"
+#include "app/qt/HelpWindow.h"
+#include "ui/help_file.h"
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -141,9 +143,25 @@ void QtUserInterface::ShowAbout() {
 }
 
 void QtUserInterface::ShowHelpTopic(std::string_view topic) {
-  // The help window arrives with the help files; until then the topic's name says where.
-  QMessageBox::information(parent_, QStringLiteral("Help"),
-                           QStringLiteral("Help topic: %1").arg(QString::fromUtf8(topic.data(), int(topic.size()))));
+  // The help window belongs to the window in front, so that a modal dialog that asked for help
+  // does not block it.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr && parent_ != nullptr) owner = parent_->window();
+  if (help_ == nullptr) {
+    help_ = new HelpWindow(owner);
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+  } else if (help_->parentWidget() != owner) {
+    const QRect placed = help_->geometry();
+    help_->setParent(owner, Qt::Window);
+    help_->setGeometry(placed);
+  }
+  const QString folder = helpFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : helpFolder_;
+  const std::string_view file = HelpFileName();
+  help_->OpenTopic(QDir(folder).filePath(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()))),
+                   QString::fromUtf8(topic.data(), static_cast<qsizetype>(topic.size())));
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
 }
 
 bool QtUserInterface::StartCalculator() {

@@ -2,11 +2,13 @@
 // The user-interface port of the desktop program: Qt message boxes, file dialogs, the
 // program's own dialogs, the beep and the desktop's services.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
 #include "analysis/unit_settings.h"
+#include "app/qt/HelpWindow.h"
 #include "ui/chart_model.h"
 #include "ui/user_interface.h"
 
@@ -20,6 +22,10 @@ class QtUserInterface : public UserInterface {
   void SetBeforeDialog(std::function<void()> hook) { beforeDialog_ = std::move(hook); }
   // Opens the program setup dialog on a page; true when the user saved.
   void SetProgramSetup(std::function<bool(int)> run) { programSetup_ = std::move(run); }
+  // The folder of the help files; the program's folder unless set.
+  void SetHelpFolder(const QString& folder) { helpFolder_ = folder; }
+  // The help window ShowHelpTopic opened last, while it is open.
+  HelpWindow* OpenHelpWindow() const { return help_; }
   // The folder the open and save dialogs start in.
   void SetStartFolder(const QString& folder) { startFolder_ = folder; }
   // The charts that PrintChart finds by name, and the settings whose separators their axes use.
@@ -65,6 +71,8 @@ class QtUserInterface : public UserInterface {
   std::function<void()> beforeDialog_;
   std::function<bool(int)> programSetup_;
   QString startFolder_;
+  QString helpFolder_;
+  QPointer<HelpWindow> help_;
   const ChartSet* charts_ = nullptr;
   const UnitSettings* units_ = nullptr;
 };

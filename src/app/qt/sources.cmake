@@ -24,5 +24,10 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/form_binder.cpp
   app/qt/form_binder.h
   app/qt/apply_language.cpp
+  app/qt/HelpWindow.cpp
+  app/qt/HelpWindow.h
+  app/qt/forms/HelpWindow.ui
+  app/qt/help_browser.cpp
+  app/qt/help_browser.h
   app/qt/images/wattora_images.qrc
 )

@@ -4,7 +4,7 @@
 // the screen's view alone, <chart>_<fan|pump>_drawn.png the same chart drawn by DrawChart, and
 // charts_<fan|pump>.pdf every chart on its own Letter page. Exits with 1 when a picture cannot
 // be written or a chart page is missing. Run under a display server, e.g.
-//   xvfb-run -a build/bin/wattora_chart_shots /tmp/shots-charts
+//   xvfb-run -a build/bin/wattora_chart_shots /tmp/shots-charts [LANGUAGE]   (1: German)
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -16,10 +16,13 @@
 #include <cstdio>
 
 #include "app/qt/Fan.h"
+#include "app/qt/apply_language.h"
 #include "app/qt/desktop_style.h"
 #include "charts/qt/chart_drawing.h"
 #include "charts/qt/chart_view.h"
+#include "options/setup_settings.h"
 #include "walked_analysis.h"
+#include <cstdlib>
 
 namespace {
 
@@ -80,6 +83,7 @@ bool ShootPages(const wattora::testing::WalkedAnalysis& analysis, const QString&
   wattora::Fan window;
   window.Charts().SyncAll(analysis.state.charts);
   window.show();
+  wattora::ApplyLanguage(&window, wattora::TextTable::MainWindow);
   const auto screens = {"MainMenuScreen", "GuideScreen", "StepsScreen", "GraphsScreen"};
   const auto panels = {"Step2", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"};
   bool ok = ShowOnly(window, screens, "StepsScreen");
@@ -128,6 +132,7 @@ int main(int argc, char** argv) {
   wattora::ApplyDesktopStyle(application);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/shots-charts");
   QDir().mkpath(folder);
+  if (argc > 2) wattora::ApplyProgramLanguage(std::atoi(argv[2]));  // 1: German
   const bool fan = Shoot(ApplicationKind::Fan, folder);
   const bool pump = Shoot(ApplicationKind::Pump, folder);
   return fan && pump ? 0 : 1;

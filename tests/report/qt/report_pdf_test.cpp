@@ -19,6 +19,8 @@
 #include "report/report_output.h"
 #include "report/report_fixture.h"
 #include "report_tools.h"
+#include "ui/form_language.h"
+#include "ui/translation_table.h"
 
 namespace wattora {
 namespace {
@@ -236,6 +238,37 @@ TEST(ReportPrint, WithoutAPrinterPrintingFailsAndPreviewAndExportStillWork) {
   EXPECT_EQ(Dispatch(w.state, ClickEvent("REPORTEXPORT")), "");
   EXPECT_TRUE(w.ui.Messages().empty());
   EXPECT_NE(PdfText(w.folder.filePath(QStringLiteral("after-print.pdf"))).find("KRA Wattora Report"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wattora
+
+namespace wattora {
+namespace {
+
+// With the German language the PDF reads German: its headings and captions, and no English
+// caption of the report form's or the main window's table that German words differently.
+TEST(ReportPdf, TheGermanReportReadsGerman) {
+  SetActiveLanguage(1);
+  PdfWindow w;
+  TranslateFormCaptions(w.state.form, TextTable::MainWindow);
+  w.ToReportStep();
+  const std::string text = PdfText(w.Pdf(w.Filled()));
+  SetActiveLanguage(0);
+  ASSERT_FALSE(text.empty());
+  for (const char* german : {"KRA Wattora Bericht", "Systemdaten", "Auslegungsdruck:", "Ventilatoranwendung",
+                             "Lastprofil", "Anschaffung, Umrichtersystem"}) {
+    EXPECT_NE(text.find(german), std::string::npos) << german;
+  }
+  for (TextTable table : {TextTable::ReportForm, TextTable::MainWindow}) {
+    for (const TranslationRow& row : TableRows(table)) {
+      if (row.section != TextSection::Captions && row.section != TextSection::Strings) continue;
+      const std::string english = Trimmed(row.cells[kEnglishColumn]);
+      // Short words (units, "Fan") may stand inside other words; longer captions may not.
+      if (english.size() < 8 || english == Trimmed(row.cells[kGermanColumn])) continue;
+      EXPECT_EQ(text.find(english), std::string::npos) << TableFileName(table) << " " << row.key << ": " << english;
+    }
+  }
 }
 
 }  // namespace

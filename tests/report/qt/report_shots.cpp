@@ -1,5 +1,5 @@
 // Renders the report's pages, its preview window and its dialogs to PNG files for review:
-//   xvfb-run -a build/bin/wattora_report_shots /tmp/shots-report
+//   xvfb-run -a build/bin/wattora_report_shots /tmp/shots-report [LANGUAGE]   (1: German)
 // The charts are the main window's, drawn as the desktop program draws them.
 #include <QApplication>
 #include <QDir>
@@ -16,10 +16,14 @@
 #include "report/Rep2.h"
 #include "report/qt/ExportIt.h"
 #include "report/qt/mailit.h"
+#include "report/qt/qt_report_device.h"
 #include "report/qt/report_painter.h"
 #include "report/qt/report_preview.h"
 #include "report/report_design.h"
+#include "options/setup_settings.h"
+#include "ui/form_language.h"
 #include "ui/scripted_user_interface.h"
+#include <cstdlib>
 
 namespace {
 
@@ -31,6 +35,7 @@ struct Example {
   MemorySettingsStore store;
   explicit Example(const char* file) {
     CreateMainWindow(state);
+    TranslateFormCaptions(state.form, TextTable::MainWindow);
     state.options.ShowIntroduction = false;
     OpenNamedAnalysis(state, store, std::string(WATTORA_SOURCE_EXAMPLES) + "/" + file);
     state.options.CompanyInfo = {"Norvane Drives Inc.", "1200 Industrial Way", "Springfield, OH 45501"};
@@ -60,6 +65,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/shots-report"));
   folder.mkpath(QStringLiteral("."));
+  if (argc > 2) ApplyProgramLanguage(std::atoi(argv[2]));
 
   Example fan("fan_office_tower.DMC");
   const ChartPainter fanCharts = MainWindowChartPainter(fan.state);
@@ -94,6 +100,10 @@ int main(int argc, char** argv) {
   mailDialog.show();
   application.processEvents();
   mailDialog.grab().save(folder.filePath(QStringLiteral("mail-dialog.png")));
+  // The report as the PDF export writes it, to read back with pdftotext.
+  QtReportDevice device(nullptr, fanCharts);
+  device.WritePdf(fanReport, folder.filePath(QStringLiteral("fan-report.pdf")).toStdString(),
+                  ExportOptions{fanReport.caption, true});
   std::cout << folder.path().toStdString() << '\n';
   return 0;
 }
