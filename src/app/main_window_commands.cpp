@@ -7,6 +7,7 @@
 #include "app/analysis_commands.h"
 #include "app/analysis_steps.h"
 #include "app/recalculate.h"
+#include "app/recovery_file.h"
 #include "files/file_io.h"
 #include "options/EngUnits.h"
 #include "options/main_window_settings.h"
@@ -115,6 +116,7 @@ bool MainWindowShown(MainWindow& window, std::string_view commandLineFile) {
   form.SetChecked(kIntroductionCheckBox, window.options.ShowIntroduction);
   FillFieldsFromDefaults(window, FieldGroup::NewAnalysis);
   form.SetVisible("DutyCyclePanel", false);
+  OfferRecoveryFile(window);
   if (!commandLineFile.empty() && RegularFileExists(commandLineFile)) {
     OpenNamedAnalysis(window, window.mainWindowStore, commandLineFile);
   }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "app/qt/apply_language.h"
@@ -15,6 +16,7 @@
 #include "options/qt/qt_settings_store.h"
 #include "options/setup_settings.h"
 #include "report/qt/qt_report_device.h"
+#include "ui/fatal.h"
 #ifdef _WIN32
 #include "report/qt/mapi_mail_client.h"
 #else
@@ -29,13 +31,18 @@ constexpr int kFirstRunDelayMs = 1000;
 
 }  // namespace
 
-Fan::Fan(QWidget* parent)
+Fan::Fan(QWidget* parent) : Fan(nullptr, parent) {}
+
+Fan::Fan(UserInterface& port, QWidget* parent) : Fan(&port, parent) {}
+
+Fan::Fan(UserInterface* port, QWidget* parent)
     : QMainWindow(parent),
       form_(std::make_unique<Ui::Fan>()),
       ui_(this),
       mainWindowStore_(std::make_unique<QtSettingsStore>(kMainWindowSettingsKey)),
       setupStore_(std::make_unique<QtSettingsStore>(kSetupSettingsKey)),
-      state_(std::make_unique<MainWindow>(ui_, *mainWindowStore_, *setupStore_)) {
+      state_(std::make_unique<MainWindow>(port != nullptr ? *port : ui_, *mainWindowStore_, *setupStore_)) {
+  state_->RecoveryFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   LoadDesktopResources();
   form_->setupUi(this);
   ui_.SetCharts(&state_->charts, &state_->units);
@@ -63,14 +70,17 @@ Fan::~Fan() = default;
 
 void Fan::Start(const std::string& commandLineFile) {
   LoadProgramOptions(*setupStore_, state_->options, state_->units);
-  const bool firstRun = MainWindowShown(*state_, commandLineFile);
+  bool firstRun = false;
+  dispatching_ = true;
+  Guarded([&] { firstRun = MainWindowShown(*state_, commandLineFile); });
+  dispatching_ = false;
   SyncWidgets();
   ApplyLanguage(this, TextTable::MainWindow);
   if (firstRun) {
     QTimer::singleShot(kFirstRunDelayMs, this, [this] {
       if (dispatching_) return;
       dispatching_ = true;
-      FirstRunQuestion(*state_);
+      Guarded([this] { FirstRunQuestion(*state_); });
       dispatching_ = false;
       SyncWidgets();
     });
@@ -78,7 +88,7 @@ void Fan::Start(const std::string& commandLineFile) {
 }
 
 void Fan::OpenFromCommandLine(const std::string& path) {
-  OpenNamedAnalysis(*state_, *mainWindowStore_, path);
+  Guarded([&] { OpenNamedAnalysis(*state_, *mainWindowStore_, path); });
   SyncWidgets();
 }
 
@@ -118,7 +128,7 @@ void Fan::closeEvent(QCloseEvent* event) {
   bool mayClose = false;
   if (!dispatching_) {
     dispatching_ = true;
-    mayClose = MayCloseProgram(*state_);
+    Guarded([&] { mayClose = MayCloseProgram(*state_); });
     dispatching_ = false;
     SyncWidgets();
   }
@@ -127,6 +137,15 @@ void Fan::closeEvent(QCloseEvent* event) {
     event->accept();
   } else {
     event->ignore();
+  }
+}
+
+void Fan::Guarded(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    if (FatalErrorInProgress()) throw;
+    ReportUnexpectedError(*state_, error.what());
   }
 }
 
