@@ -36,7 +36,7 @@ bool Exists(const fs::path& path) {
   std::error_code error;
   const fs::file_status status = fs::symlink_status(path, error);
   // A path that cannot be looked at counts as taken.
-  return error || status.type() != fs::file_type::not_found;
+  return status.type() != fs::file_type::not_found;
 }
 
 // A name in `folder` that nothing has yet: the time stamp, with "_2", "_3" ... after it when

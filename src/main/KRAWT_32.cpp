@@ -12,6 +12,8 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Names the user's data folder (where a recovery file is kept), whatever the binary is called.
+  QCoreApplication::setApplicationName(QStringLiteral("wattora"));
   wattora::ApplyDesktopStyle(application);
 
   std::string file;

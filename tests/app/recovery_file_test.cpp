@@ -113,7 +113,9 @@ TEST(RecoveryFile, SecondErrorWritesANewFileBesideTheFirst) {
   EXPECT_NE(files[0], files[1]);
   const std::string& firstPath = first.ui.Messages()[0].text;
   for (const auto& file : files) {
-    if (firstPath.ends_with(PathToUtf8(file))) EXPECT_EQ(testing::ReadBytes(PathToUtf8(file)), before);
+    if (firstPath.ends_with(PathToUtf8(file))) {
+      EXPECT_EQ(testing::ReadBytes(PathToUtf8(file)), before);
+    }
   }
 }
 
