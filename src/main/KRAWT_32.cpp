@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   // Names the user's data folder (where a recovery file is kept), whatever the binary is called.
   QCoreApplication::setApplicationName(QStringLiteral("wattora"));
   wattora::ApplyDesktopStyle(application);
+  wattora::InstallDesktopTerminateHook();
 
   std::string file;
   bool quit = false;

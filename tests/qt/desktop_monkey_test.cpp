@@ -63,8 +63,8 @@ class Monkey {
     for (auto* button : window.findChildren<QAbstractButton*>()) {
       if (IsDesignedWidget(*button) && !EndsTheProgram(*button)) buttons_.push_back(button);
     }
-    tabs_ = window.findChildren<QTabWidget*>();
-    combos_ = window.findChildren<QComboBox*>();
+    for (auto* tabs : window.findChildren<QTabWidget*>()) tabs_.push_back(tabs);
+    for (auto* combo : window.findChildren<QComboBox*>()) combos_.push_back(combo);
     for (auto* action : window.findChildren<QAction*>()) {
       if (!action->objectName().isEmpty() && action->menu() == nullptr && !action->isSeparator() &&
           !EndsTheProgram(*action)) {

@@ -43,15 +43,19 @@ QAbstractButton* VisibleButton(QWidget& window, const QString& command) {
 
 // Runs in the child process of the death test: the program really ends here.
 void FailWithAnUnsavedAnalysis(const std::string& folder) {
+  InstallDesktopTerminateHook();
   Fan window;  // the desktop's own message boxes
   window.State().RecoveryFolder = folder;
   window.show();
   window.activateWindow();
-  QTest::qWaitForWindowActive(&window);
+  if (!QTest::qWaitForWindowActive(&window)) return;
   window.Start({});
   window.Dispatch(ClickEvent("NEWFAN"));
-  window.Dispatch(EditEvent("A120", "3.75"));
-  window.Dispatch(LeaveEvent("A120"));
+  for (auto [field, text] : {std::pair{"A104", "0.1"}, {"A105", "50"}, {"A122", "50"}, {"A125", "50"},
+                             {"A109", "15000"}, {"A120", "3.75"}}) {
+    window.Dispatch(EditEvent(field, text));
+    window.Dispatch(LeaveEvent(field));
+  }
   if (!window.State().record.Modified) return;  // exits with 0, which fails the test
 
   // The error box, as a person reads it, then OK.

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/qt/apply_language.h"
 #include "app/analysis_commands.h"
@@ -30,6 +32,13 @@ namespace {
 constexpr int kFirstRunDelayMs = 1000;
 
 }  // namespace
+
+void InstallDesktopTerminateHook() {
+  SetTerminateHook([] {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+  });
+}
 
 Fan::Fan(QWidget* parent) : Fan(nullptr, parent) {}
 

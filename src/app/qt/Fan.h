@@ -25,6 +25,10 @@ namespace wattora {
 
 class FormBinder;
 
+// How the desktop program ends after a fatal error's message: at once, without unwinding the
+// windows and the application that are in the middle of a handler.
+void InstallDesktopTerminateHook();
+
 class Fan : public QMainWindow {
   Q_OBJECT
 
