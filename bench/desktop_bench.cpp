@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QProcess>
 #include <memory>
 
 #include "app/qt/Fan.h"
@@ -48,6 +49,30 @@ BENCHMARK(BM_StartUpUntilMainWindowShown)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// Whole programs, from their start to the end of their first turn of the event loop with the
+// window shown: the desktop program (its "--quit" smoke test) beside an empty Qt window.
+void RunProgram(benchmark::State& bench, const QString& program, const QStringList& arguments) {
+  DesktopBenchApplication();  // the temporary home that the programs inherit
+  for (auto _ : bench) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+      bench.SkipWithError("the program did not end well");
+      return;
+    }
+  }
+}
+
+void BM_EmptyWindowProgram(benchmark::State& bench) {
+  RunProgram(bench, QStringLiteral(WATTORA_EMPTY_WINDOW_PROGRAM), {});
+}
+BENCHMARK(BM_EmptyWindowProgram)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_DesktopProgramUntilShown(benchmark::State& bench) {
+  RunProgram(bench, QStringLiteral(WATTORA_DESKTOP_PROGRAM), {QStringLiteral("--quit")});
+}
+BENCHMARK(BM_DesktopProgramUntilShown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A fan analysis on step 2 of a shown main window.
 struct Step2Shown {
