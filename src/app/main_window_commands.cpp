@@ -197,6 +197,7 @@ void ContinueToStep1Command(MainWindow& window) {
   form.SetVisible("GuideScreen", false);
   form.SetVisible("GraphsScreen", false);
   form.SetVisible("StepsScreen", true);
+  form.Pages("CalcPanel").SetVisible(true);  // hidden while a graph page was open
   form.Pages("CalcPanel").SetActivePage(0);
   form.SetWindowTitle(StepsWindowTitle(window));
 }

@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -213,9 +215,12 @@ TEST(DesktopMonkey, RandomEventsOnTheRealWidgetsNeverCrashOrShowNonNumbers) {
   ASSERT_GT(monkey.ButtonCount(), 30u);
   ASSERT_GT(monkey.ActionCount(), 8u);
   long long inAnalysis = 0;
+  long long changing = 0;
   for (long long done = 0; done < events;) {
     for (int i = 0; i < kBatch && done < events; ++i, ++done) {
+      const std::uint64_t before = window.State().form.Revision();
       monkey.Event();
+      if (window.State().form.Revision() != before) ++changing;
       if (window.State().record.Application != ApplicationKind::None) ++inAnalysis;
       if (done % 50 == 0) QApplication::processEvents();
     }
@@ -225,8 +230,11 @@ TEST(DesktopMonkey, RandomEventsOnTheRealWidgetsNeverCrashOrShowNonNumbers) {
     const std::vector<std::string> shown = monkey.NonNumbersShown();
     ASSERT_TRUE(shown.empty()) << "after event " << done << ": " << shown.front();
   }
-  // The monkey did reach the analyses, not only the main menu.
+  // The monkey did reach the analyses, not only the main menu, and its events changed what the
+  // window shows.
   EXPECT_GT(inAnalysis, events / 4);
+  EXPECT_GT(changing, events / 5);
+  std::printf("%lld events, %lld in an analysis, %lld changed the form\n", events, inAnalysis, changing);
 }
 
 }  // namespace
