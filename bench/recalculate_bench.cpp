@@ -1,9 +1,11 @@
-// Recalculation of the default fan analysis on the form model, and the heap allocations
-// made inside the power-at-flow stage.
+// Recalculation of the default fan analysis on the form model, with the heap allocations
+// counted over each whole call: with unchanged inputs, with a shaft power that changes on every
+// call, and as the user's field exit that leads to it; and the power-at-flow stage alone.
 #include <benchmark/benchmark.h>
 
 #include "counting_allocator.h"
 #include "app/analysis_steps.h"
+#include "app/events.h"
 #include "app/main_window.h"
 #include "energy/power_at_flow.h"
 #include "app/recalculate.h"
@@ -27,26 +29,73 @@ struct DefaultFan {
   }
 };
 
+// Heap allocations per iteration, counted around the calls given to Count.
+class AllocationCounter {
+ public:
+  template <typename F>
+  void Count(F&& f) {
+    const long before = wattora::bench::AllocationCount();
+    f();
+    allocations_ += wattora::bench::AllocationCount() - before;
+  }
+  void Report(benchmark::State& bench) const {
+    bench.counters["allocations_per_call"] = benchmark::Counter(
+        static_cast<double>(allocations_) / static_cast<double>(bench.iterations()));
+  }
+
+ private:
+  long allocations_ = 0;
+};
+
 void BM_Recalculate(benchmark::State& bench) {
   DefaultFan fan;
+  AllocationCounter counter;
   for (auto _ : bench) {
-    wattora::Recalculate(fan.state);
+    counter.Count([&] { wattora::Recalculate(fan.state); });
     benchmark::DoNotOptimize(fan.state.energy.Results.DriveResult.InputPower[100]);
   }
+  counter.Report(bench);
 }
 BENCHMARK(BM_Recalculate);
 
-void BM_ComputePowerAtFlow(benchmark::State& bench) {
+// Every call sees another shaft power, 50 and 40 HP in turn, so that every figure, label and
+// chart point that depends on it changes.
+void BM_RecalculateNewShaftPower(benchmark::State& bench) {
   DefaultFan fan;
-  long allocations = 0;
+  AllocationCounter counter;
+  bool low = false;
   for (auto _ : bench) {
-    const long before = wattora::bench::AllocationCount();
-    wattora::ComputePowerAtFlow(fan.state);
-    allocations += wattora::bench::AllocationCount() - before;
+    low = !low;
+    fan.state.form.SetText("A122", low ? "40.0" : "50.0");
+    counter.Count([&] { wattora::Recalculate(fan.state); });
     benchmark::DoNotOptimize(fan.state.energy.Results.DriveResult.InputPower[100]);
   }
-  bench.counters["allocations_per_call"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(bench.iterations()));
+  counter.Report(bench);
+}
+BENCHMARK(BM_RecalculateNewShaftPower);
+
+// The user's edit as a whole: typing the shaft power and leaving the field (exit check, the
+// default curve the new power asks for, the silent system-data check, the recalculation).
+void BM_LeaveShaftPowerField(benchmark::State& bench) {
+  DefaultFan fan;
+  bool low = false;
+  for (auto _ : bench) {
+    low = !low;
+    wattora::Dispatch(fan.state, wattora::EditEvent("A122", low ? "40.0" : "50.0"));
+    wattora::Dispatch(fan.state, wattora::LeaveEvent("A122"));
+    benchmark::DoNotOptimize(fan.state.energy.Results.DriveResult.InputPower[100]);
+  }
+}
+BENCHMARK(BM_LeaveShaftPowerField);
+
+void BM_ComputePowerAtFlow(benchmark::State& bench) {
+  DefaultFan fan;
+  AllocationCounter counter;
+  for (auto _ : bench) {
+    counter.Count([&] { wattora::ComputePowerAtFlow(fan.state); });
+    benchmark::DoNotOptimize(fan.state.energy.Results.DriveResult.InputPower[100]);
+  }
+  counter.Report(bench);
 }
 BENCHMARK(BM_ComputePowerAtFlow);
 

@@ -17,6 +17,11 @@ packages=(
   libxlsxwriter-dev xdg-utils
   libreoffice-writer-nogui libreoffice-calc-nogui python3-xlrd
   cups cups-client printer-driver-cups-pdf
+  # The desktop program driven through its accessibility tree on a virtual display.
+  at-spi2-core dbus-daemon python3-pyatspi gir1.2-atspi-2.0
+  # Installation and the Debian package: their tests validate the desktop entry and the MIME
+  # type, and cpack finds the package's dependencies with dpkg-shlibdeps.
+  desktop-file-utils shared-mime-info libxml2-utils dpkg-dev file
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -13,6 +14,22 @@ const NumberSeparators kDefaultSeparators{".", ","};
 
 bool Contains(std::string_view text, std::size_t at, std::string_view part) {
   return !part.empty() && text.substr(at, part.size()) == part;
+}
+
+// Below this every double is a whole number or lies between two whole numbers that the
+// integer type holds exactly.
+constexpr double kExactWholeNumbers = 9007199254740992.0;  // 2^53
+
+// The digits of a magnitude without decimals, rounded to the nearest whole number with ties
+// to even, as the fixed notation of to_chars writes them but by integer arithmetic; nullptr
+// when the magnitude is too large for it or decimals are asked for.
+char* WholeDigits(char* digits, std::size_t size, double magnitude, int decimals) {
+  if (decimals != 0 || !(magnitude < kExactWholeNumbers)) return nullptr;
+  const double below = std::floor(magnitude);
+  const double fraction = magnitude - below;  // exact
+  auto whole = static_cast<std::uint64_t>(below);
+  if (fraction > 0.5 || (fraction == 0.5 && whole % 2 == 1)) ++whole;
+  return std::to_chars(digits, digits + size, whole).ptr;
 }
 
 }  // namespace
@@ -61,11 +78,15 @@ void AppendDisplayNumber(std::string& out, const UnitSettings& units, double val
   const double magnitude = std::fabs(value);
 
   char digits[400];
-  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, magnitude,
-                                 std::chars_format::fixed, decimals);
-  if (ec != std::errc()) {
-    end = digits;
-    *end++ = '0';
+  char* end = WholeDigits(digits, sizeof digits, magnitude, decimals);
+  if (end == nullptr) {
+    const auto [fixedEnd, ec] = std::to_chars(digits, digits + sizeof digits, magnitude,
+                                              std::chars_format::fixed, decimals);
+    end = fixedEnd;
+    if (ec != std::errc()) {
+      end = digits;
+      *end++ = '0';
+    }
   }
   const std::string_view fixed(digits, static_cast<std::size_t>(end - digits));
   const std::size_t integerDigits = decimals > 0 ? fixed.size() - decimals - 1 : fixed.size();

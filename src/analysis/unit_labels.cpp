@@ -44,15 +44,45 @@ void RefreshMoneyAndPowerLabels(Form& form, const UnitSettings& units) {
 }
 
 void RefreshUnitLabels(Form& form, const AnalysisRecord& record, const UnitSettings& units) {
+  UnitLabels(form).Refresh(record, units);
+}
+
+UnitLabels::UnitLabels(Form& form)
+    : electricityCost_(form.LabelNamed(UnitLabelName("A104"))),
+      driveCost_(form.LabelNamed(UnitLabelName("A109"))),
+      incentive_(form.LabelNamed(UnitLabelName("A108"))),
+      curveGraphChoice_(form.ChoiceNamed("G2")) {
+  static_assert(std::tuple_size_v<decltype(pressure_)> == kPressureFields.size());
+  static_assert(std::tuple_size_v<decltype(flow_)> == kFlowFields.size());
+  static_assert(std::tuple_size_v<decltype(power_)> == kPowerFields.size());
+  for (std::size_t i = 0; i < kPressureFields.size(); ++i) {
+    pressure_[i] = &form.LabelNamed(UnitLabelName(kPressureFields[i]));
+  }
+  for (std::size_t i = 0; i < kFlowFields.size(); ++i) {
+    flow_[i] = &form.LabelNamed(UnitLabelName(kFlowFields[i]));
+  }
+  for (std::size_t i = 0; i < kPowerFields.size(); ++i) {
+    power_[i] = &form.LabelNamed(UnitLabelName(kPowerFields[i]));
+  }
+}
+
+void UnitLabels::Refresh(const AnalysisRecord& record, const UnitSettings& units) {
   const ApplicationKind kind = record.Application;
   if (kind == ApplicationKind::None) return;
   const std::string_view pressure = UnitCaption(units, PressureKind(kind));
   const std::string_view flow = UnitCaption(units, FlowKind(kind));
-  for (std::string_view field : kPressureFields) SetLabel(form, field, pressure);
-  for (std::string_view field : kFlowFields) SetLabel(form, field, flow);
-  RefreshPowerAndRateLabels(form, units);
-  form.ChoiceNamed("G2").SetCaption(kind == ApplicationKind::Pump ? "Pump/Control Curve"
-                                                                  : "Fan/Control Curve");
+  for (Label* label : pressure_) label->SetCaption(pressure);
+  for (Label* label : flow_) label->SetCaption(flow);
+  const std::string_view power = UnitCaption(units, UnitKind::Power);
+  for (Label* label : power_) label->SetCaption(power);
+  electricityCost_.SetCaption(units.CurrencySymbol);
+  driveCost_.SetCaption(units.CurrencySymbol);
+  text_.assign(units.CurrencySymbol);
+  text_ += "/";
+  text_ += power;
+  incentive_.SetCaption(text_);
+  curveGraphChoice_.SetCaption(kind == ApplicationKind::Pump ? "Pump/Control Curve"
+                                                             : "Fan/Control Curve");
 }
 
 }  // namespace wattora

@@ -1,6 +1,7 @@
 #pragma once
 // The unit captions beside the input fields of the main window.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,23 @@ void RefreshMoneyAndPowerLabels(Form& form, const UnitSettings& units);
 
 // All captions beside the input fields for the active application; nothing without one.
 void RefreshUnitLabels(Form& form, const AnalysisRecord& record, const UnitSettings& units);
+
+// The labels RefreshUnitLabels sets, looked up once for a caller that refreshes them often.
+class UnitLabels {
+ public:
+  explicit UnitLabels(Form& form);
+  // What RefreshUnitLabels does.
+  void Refresh(const AnalysisRecord& record, const UnitSettings& units);
+
+ private:
+  std::array<Label*, 6> pressure_{};
+  std::array<Label*, 8> flow_{};
+  std::array<Label*, 3> power_{};
+  Label& electricityCost_;
+  Label& driveCost_;
+  Label& incentive_;
+  Choice& curveGraphChoice_;
+  std::string text_;
+};
 
 }  // namespace wattora

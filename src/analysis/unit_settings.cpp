@@ -101,19 +101,24 @@ double ToCalculation(const UnitSettings& units, UnitKind kind, double value) {
   return value * Selected(units, kind).calculationFactor;
 }
 
-double FromCalculation(const UnitSettings& units, UnitKind kind, double value) {
+DisplayConversion DisplayConversionFor(const UnitSettings& units, UnitKind kind) {
   const UnitDefinition& unit = Selected(units, kind);
   switch (kind) {
     case UnitKind::FanPressure:
     case UnitKind::PumpHead:
-      return value / unit.calculationFactor;
+      return {unit.calculationFactor, true};
     case UnitKind::FanFlow:
     case UnitKind::PumpFlow:
-      return value * unit.displayFactor;
+      return {unit.displayFactor, false};
     case UnitKind::Power:
-      return units.PowerUnit == 1 ? value * kKilowattsPerHorsepower : value;
+      // Times 1 leaves every value as it is.
+      return {units.PowerUnit == 1 ? kKilowattsPerHorsepower : 1.0, false};
   }
-  return value;
+  return {};
+}
+
+double FromCalculation(const UnitSettings& units, UnitKind kind, double value) {
+  return DisplayConversionFor(units, kind)(value);
 }
 
 UnitKind PressureKind(ApplicationKind kind) {
@@ -152,10 +157,15 @@ void UpdateCurrencySymbol(UnitSettings& units) {
 }
 
 std::string AmountText(const UnitSettings& units, std::string_view number) {
-  std::string text = units.CurrencySymbol;
-  text += ' ';
+  std::string text;
+  AppendAmountPrefix(text, units);
   text += number;
   return text;
+}
+
+void AppendAmountPrefix(std::string& out, const UnitSettings& units) {
+  out += units.CurrencySymbol;
+  out += ' ';
 }
 
 }  // namespace wattora

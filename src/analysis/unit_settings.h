@@ -39,6 +39,15 @@ double CalculationFactor(const UnitSettings& units, UnitKind kind);
 double ToCalculation(const UnitSettings& units, UnitKind kind, double value);
 double FromCalculation(const UnitSettings& units, UnitKind kind, double value);
 
+// FromCalculation of one kind under the settings, looked up once for a loop over many values:
+// applying it gives exactly what FromCalculation gives.
+struct DisplayConversion {
+  double factor = 1;
+  bool divide = false;  // value / factor, else value x factor
+  double operator()(double value) const { return divide ? value / factor : value * factor; }
+};
+DisplayConversion DisplayConversionFor(const UnitSettings& units, UnitKind kind);
+
 // The pressure and flow kinds of an application (a fan while none is active).
 UnitKind PressureKind(ApplicationKind kind);
 UnitKind FlowKind(ApplicationKind kind);
@@ -55,5 +64,7 @@ std::string CurrencySymbolFor(int currencyChoice, std::string_view customCurrenc
 void UpdateCurrencySymbol(UnitSettings& units);
 // An amount label: the symbol, one space and the number text.
 std::string AmountText(const UnitSettings& units, std::string_view number);
+// Appends the start of an amount label, the symbol and one space, to `out`.
+void AppendAmountPrefix(std::string& out, const UnitSettings& units);
 
 }  // namespace wattora

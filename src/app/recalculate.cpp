@@ -1,5 +1,6 @@
 #include "app/recalculate.h"
 
+#include <array>
 #include <charconv>
 
 #include "analysis/number_notation.h"
@@ -41,20 +42,53 @@ void Inform(MainWindowState& state, std::string_view key) {
   ShowMessage(state.ui, TextTable::MainWindow, MessageType::Information, key, {Button::OK});
 }
 
+// The step-2 fields that must be filled, and the unit labels the pipeline refreshes first.
+struct PipelineComponents {
+  explicit PipelineComponents(MainWindowState& state)
+      : unitLabels(state.form), driveCost(state.form.Field("A109")) {
+    for (std::size_t i = 0; i < kPumpRequired.size(); ++i) {
+      pumpRequired[i] = &state.form.Field(kPumpRequired[i]);
+    }
+    for (std::size_t i = 0; i < kFanRequired.size(); ++i) {
+      fanRequired[i] = &state.form.Field(kFanRequired[i]);
+    }
+  }
+
+  // The fan's design head, set-point head and removed pressure drop have defaults.
+  static constexpr std::array<std::string_view, 8> kPumpRequired = {
+      "A120", "A121", "A122", "A123", "A105", "A125", "A109", "A104"};
+  static constexpr std::array<std::string_view, 5> kFanRequired = {"A122", "A105", "A125", "A109",
+                                                                   "A104"};
+
+  UnitLabels unitLabels;
+  TextField& driveCost;
+  std::array<const TextField*, kPumpRequired.size()> pumpRequired{};
+  std::array<const TextField*, kFanRequired.size()> fanRequired{};
+};
+
+PipelineComponents& ComponentsOf(MainWindowState& state) {
+  return state.handlers.Get<PipelineComponents>(state);
+}
+
+template <std::size_t N>
+bool AllFilled(const std::array<const TextField*, N>& fields) {
+  for (const TextField* field : fields) {
+    if (field->Empty()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool StepTwoComplete(MainWindowState& state) {
-  const Form& form = state.form;
+  PipelineComponents& c = ComponentsOf(state);
   bool complete = true;
-  auto require = [&](std::initializer_list<std::string_view> fields) {
-    for (std::string_view field : fields) complete = complete && !form.Field(field).Empty();
-  };
   if (state.record.Application == ApplicationKind::Pump) {
-    require({"A120", "A121", "A122", "A123", "A105", "A125", "A109", "A104"});
+    complete = AllFilled(c.pumpRequired);
   } else if (state.record.Application == ApplicationKind::Fan) {
-    require({"A122", "A105", "A125", "A109", "A104"});
+    complete = AllFilled(c.fanRequired);
   }
-  if (form.Field("A109").Empty()) state.form.SetText("A109", "0");
+  if (c.driveCost.Empty()) c.driveCost.SetText("0");
   return complete;
 }
 
@@ -86,7 +120,7 @@ bool CheckSystemData(MainWindowState& state, bool showMessages) {
 }
 
 void Recalculate(MainWindowState& state) {
-  RefreshUnitLabels(state.form, state.record, state.units);
+  ComponentsOf(state).unitLabels.Refresh(state.record, state.units);
   state.CalcError = false;
   if (!StepTwoComplete(state)) return;
   if (state.WindowCreated && state.curve.CurveDefaultsPending && !ApplyCurveDefaults(state)) return;

@@ -7,13 +7,10 @@
 
 namespace wattora {
 
-// The "Draw" action: series colours and widths, fan and control curves, surge line; sets
-// state.SurgePressure.
+// The "Draw" action: series colours and widths, the fan curve between the curve start and end
+// points, the surge line, and the system curve from 0 to 110 % of the design flow; sets
+// state.SurgePressure. Series whose points were drawn from the same inputs keep them.
 void DrawCurveCharts(MainWindowState& state);
-// The fan curve of the model between the curve start and end points, and the surge line.
-void DrawFanCurve(MainWindowState& state);
-// The system curve from 0 to 110 % of the design flow.
-void DrawControlCurve(MainWindowState& state);
 // Resets the curve model's change tracking and clears the curve charts, as for a new
 // analysis.
 void ResetCurveTracking(MainWindowState& state);

@@ -6,8 +6,15 @@ namespace wattora {
 
 PressureTable CurvePressureTable(const CurveModel& model, bool horizontal) {
   PressureTable table{};
-  for (int i = 0; i < kPressureTableSize; ++i) {
-    table[i] = RelativeCurvePressure(model, horizontal, i / kPercent) * model.DesignHead;
+  // One loop per curve form, so that neither tests the form at every step.
+  if (horizontal) {
+    for (int i = 0; i < kPressureTableSize; ++i) {
+      table[i] = RelativeCurvePressure(model, true, kRelativeFlowAtPercent[i]) * model.DesignHead;
+    }
+  } else {
+    for (int i = 0; i < kPressureTableSize; ++i) {
+      table[i] = RelativeCurvePressure(model, false, kRelativeFlowAtPercent[i]) * model.DesignHead;
+    }
   }
   return table;
 }
@@ -35,7 +42,6 @@ SurgeLine ComputeSurgeLine(const CurveModel& model, const PressureTable& table, 
   const int n = kSurgeStepBase - static_cast<int>(startPercent);
   const double step = s / n;
   const double t = table[static_cast<std::size_t>(startPercent)];
-  line.points.reserve(static_cast<std::size_t>(n) + 1);
   double x = 0;
   for (int k = 1; k <= n; ++k) {
     x += step;

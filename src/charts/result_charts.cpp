@@ -1,9 +1,10 @@
 #include "charts/result_charts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "charts/chart_names.h"
 #include "charts/chart_style.h"
@@ -14,7 +15,7 @@
 namespace wattora {
 namespace {
 
-bool AllFinite(const std::vector<ChartPoint>& points) {
+bool AllFinite(std::span<const ChartPoint> points) {
   return std::all_of(points.begin(), points.end(), [](const ChartPoint& point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
   });
@@ -22,30 +23,32 @@ bool AllFinite(const std::vector<ChartPoint>& points) {
 
 // A series is refilled only with finite points; otherwise it keeps what it showed and the
 // calculation counts as failed.
-void Refill(MainWindowState& state, ChartSeries& series, std::vector<ChartPoint> points) {
+void Refill(MainWindowState& state, ChartSeries& series, std::span<const ChartPoint> points) {
   if (!AllFinite(points)) {
     state.CalcError = true;
     return;
   }
-  series.Replace(std::move(points));
+  series.Replace(points);
 }
 
 // Bars: a zero bar at 0 % flow, then one per duty-cycle step at 10 ... 100 %.
+using StepBarPoints = std::array<ChartPoint, kDutySteps + 1>;
 template <typename Values>
-std::vector<ChartPoint> StepBars(const Values& values, double scale = 1) {
-  std::vector<ChartPoint> bars{{0, 0}};
+StepBarPoints StepBars(const Values& values, double scale = 1) {
+  StepBarPoints bars{};
   for (int step = 0; step < kDutySteps; ++step) {
-    bars.push_back({(step + 1) * kBarSpacing, scale * values[static_cast<std::size_t>(step)]});
+    bars[step + 1] = {(step + 1) * kBarSpacing, scale * values[static_cast<std::size_t>(step)]};
   }
   return bars;
 }
 
 // Input power at 0 ... 100 % flow in kW.
-std::vector<ChartPoint> PowerLine(const SystemResult& result) {
-  std::vector<ChartPoint> line;
-  line.reserve(kFlowSteps);
+using PowerLinePoints = std::array<ChartPoint, kFlowSteps>;
+PowerLinePoints PowerLine(const SystemResult& result) {
+  PowerLinePoints line{};
   for (int flow = 0; flow < kFlowSteps; ++flow) {
-    line.push_back({double(flow), kKilowattsPerHorsepower * result.InputPower[static_cast<std::size_t>(flow)]});
+    line[flow] = {double(flow),
+                  kKilowattsPerHorsepower * result.InputPower[static_cast<std::size_t>(flow)]};
   }
   return line;
 }
@@ -54,28 +57,59 @@ std::string_view Caption(const MainWindowState& state, std::string_view label) {
   return state.form.LabelNamed(label).Caption();
 }
 
+// The charts the recalculation fills on every run, with the captions they take titles from.
+struct RecalculationCharts {
+  explicit RecalculationCharts(MainWindowState& state)
+      : flowWord(state.form.LabelNamed(kFlowWordLabel)),
+        dutyTab(state.form.LabelNamed(kGraphTabLabels[kDutyTab])),
+        timeWord(state.form.LabelNamed(kTimeWordLabel)),
+        dutyPanelBars(state.charts.SeriesOf(kDutyPanelChart.chart, kDutyPanelChart.series)),
+        drivePower(state.charts.SeriesOf(kPowerChart, kPowerDriveSeries)),
+        driveEnergy(state.charts.SeriesOf(kEnergyChart, kEnergyDriveSeries)) {
+    for (std::size_t i = 0; i < kDutyCharts.size(); ++i) {
+      Chart& chart = state.charts.Named(kDutyCharts[i].chart);
+      dutyCharts[i] = {&chart, &chart.SeriesNamed(kDutyCharts[i].series)};
+      dutyCharts[i].bars->Reserve(kDutySteps + 1);
+    }
+    drivePower.Reserve(kFlowSteps);
+    driveEnergy.Reserve(kDutySteps + 1);
+  }
+
+  struct DutyChart {
+    Chart* chart;
+    ChartSeries* bars;
+  };
+  std::array<DutyChart, kDutyCharts.size()> dutyCharts{};
+  const Label& flowWord;
+  const Label& dutyTab;
+  const Label& timeWord;
+  ChartSeries& dutyPanelBars;
+  ChartSeries& drivePower;
+  ChartSeries& driveEnergy;
+};
+
 }  // namespace
 
 void DrawDutyCharts(MainWindowState& state) {
+  RecalculationCharts& c = state.handlers.Get<RecalculationCharts>(state);
   const DutyCycle& duty = state.energy.Duty;
-  const std::vector<ChartPoint> bars = StepBars(duty.DutyShare);
-  for (const ChartSeriesName& names : kDutyCharts) {
-    Chart& chart = state.charts.Named(names.chart);
-    chart.SetAxisTitle(&Chart::Bottom, Caption(state, kFlowWordLabel));
-    chart.SetTitle(Caption(state, kGraphTabLabels[kDutyTab]));
-    chart.SetAxisTitle(&Chart::Left, Caption(state, kTimeWordLabel));
-    chart.SeriesNamed(names.series).Replace(bars);
+  const StepBarPoints bars = StepBars(duty.DutyShare);
+  for (const RecalculationCharts::DutyChart& chart : c.dutyCharts) {
+    chart.chart->SetAxisTitle(&Chart::Bottom, c.flowWord.Caption());
+    chart.chart->SetTitle(c.dutyTab.Caption());
+    chart.chart->SetAxisTitle(&Chart::Left, c.timeWord.Caption());
+    chart.bars->Replace(bars);
   }
   const bool complete = duty.DutyTotal == 100;
-  ChartSeries& panelBars = state.charts.SeriesOf(kDutyPanelChart.chart, kDutyPanelChart.series);
-  panelBars.SetColor(complete ? kDutyCompleteColor : kDutyIncompleteColor);
-  panelBars.SetFill(complete ? FillStyle::Solid : FillStyle::DiagonalCross);
+  c.dutyPanelBars.SetColor(complete ? kDutyCompleteColor : kDutyIncompleteColor);
+  c.dutyPanelBars.SetFill(complete ? FillStyle::Solid : FillStyle::DiagonalCross);
 }
 
 void DrawDriveCharts(MainWindowState& state) {
+  RecalculationCharts& c = state.handlers.Get<RecalculationCharts>(state);
   const SystemResult& drive = state.energy.Results.DriveResult;
-  Refill(state, state.charts.SeriesOf(kPowerChart, kPowerDriveSeries), PowerLine(drive));
-  Refill(state, state.charts.SeriesOf(kEnergyChart, kEnergyDriveSeries), StepBars(drive.StepEnergy));
+  Refill(state, c.drivePower, PowerLine(drive));
+  Refill(state, c.driveEnergy, StepBars(drive.StepEnergy));
 }
 
 void DrawComparisonCharts(MainWindowState& state, const SystemResult& comparison) {
@@ -91,11 +125,12 @@ void DrawComparisonCharts(MainWindowState& state, const SystemResult& comparison
 void DrawPaybackChart(MainWindowState& state) {
   const auto& savings = state.energy.Costs.CumulativeSavings;
   Chart& chart = state.charts.Named(kPaybackChart);
-  std::vector<ChartPoint> line;
-  std::vector<ChartPoint> zero;
+  constexpr std::size_t kYears = std::tuple_size_v<decltype(CostValues::CumulativeSavings)>;
+  std::array<ChartPoint, kYears> line{};
+  std::array<ChartPoint, kYears> zero{};
   for (std::size_t year = 0; year < savings.size(); ++year) {
-    line.push_back({double(year), savings[year]});
-    zero.push_back({double(year), 0});
+    line[year] = {double(year), savings[year]};
+    zero[year] = {double(year), 0};
   }
   if (!AllFinite(line)) {
     state.CalcError = true;
@@ -108,8 +143,8 @@ void DrawPaybackChart(MainWindowState& state) {
   axis.AutomaticMinimum = savings[0] >= 0;
   if (!axis.AutomaticMinimum) axis.Minimum = kOutlayMargin * savings[0];
   chart.SetAxis(&Chart::Left, axis);
-  chart.SeriesNamed(kPaybackSeries).Replace(std::move(line));
-  chart.SeriesNamed(kPaybackZeroSeries).Replace(std::move(zero));
+  chart.SeriesNamed(kPaybackSeries).Replace(line);
+  chart.SeriesNamed(kPaybackZeroSeries).Replace(zero);
 }
 
 void YearsComboChange(MainWindowState& state, int index) {

@@ -22,12 +22,19 @@ double PowerConstant(const MainWindowState& state) {
 }
 
 double ShaftPowerInHP(const MainWindowState& state) {
-  const double power = FieldValue(state, "A122");
-  return state.units.PowerUnit == 1 ? power / kKilowattsPerHorsepower : power;
+  return ShaftPowerInHP(state.units, FieldValue(state, "A122"));
+}
+
+double ShaftPowerInHP(const UnitSettings& units, double shown) {
+  return units.PowerUnit == 1 ? shown / kKilowattsPerHorsepower : shown;
 }
 
 double WithinFieldLimits(const MainWindowState& state, std::string_view field, double value) {
-  const ParameterEntry* entry = state.table.At(state.form.Field(field).Binding());
+  return WithinFieldLimits(state, state.form.Field(field), value);
+}
+
+double WithinFieldLimits(const MainWindowState& state, const TextField& field, double value) {
+  const ParameterEntry* entry = state.table.At(field.Binding());
   if (entry == nullptr) return value;
   return std::clamp<double>(value, entry->minValue, entry->maxValue);
 }

@@ -18,11 +18,14 @@ double FieldInCalculation(const MainWindowState& state, std::string_view field, 
 double PowerConstant(const MainWindowState& state);
 // A122 in HP: divided by 0.746 when the power unit is kW.
 double ShaftPowerInHP(const MainWindowState& state);
+// The same for the value `shown` of A122.
+double ShaftPowerInHP(const UnitSettings& units, double shown);
 
 // A value that a rule derived from other fields, in display units, limited to the range of
 // the field's parameter: a value outside it would be saved, and the file would then ask about
 // it when it is opened again.
 double WithinFieldLimits(const MainWindowState& state, std::string_view field, double value);
+double WithinFieldLimits(const MainWindowState& state, const TextField& field, double value);
 
 // A149 shows the design flow (calculation units) in the user's flow unit, rounded to 2
 // decimals and written by FormatDisplayNumber with 2 decimals.

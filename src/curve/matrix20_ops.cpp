@@ -7,29 +7,60 @@ constexpr int kSize = Matrix20::kSize;
 
 bool CountInRange(int count) { return count >= 0 && count <= kSize; }
 
-// Cofactor expansion on m itself; every operation is undone, so m leaves as it came.
-double DeterminantInPlace(Matrix20& m) {
-  const int n = m.RowCount;
-  if (m.ColumnCount != n) return 0;
-  if (n < 1 || n > kSize) return 0;
-  if (n == 1) return m.At(1, 1);
-  if (n == 2) return m.At(1, 1) * m.At(2, 2) - m.At(2, 1) * m.At(1, 2);
+// The used block of a matrix copied row by row without gaps: a determinant reads this instead
+// of the 20 x 20 record.
+struct CompactMatrix {
+  int n = 0;
+  double elements[kSize * kSize];
+  double At(int row, int column) const { return elements[row * n + column]; }  // 0-based
+};
 
-  double firstRow[kSize];
-  for (int c = 1; c <= n; ++c) firstRow[c - 1] = m.At(1, c);
-  DeleteRow(m, 1);
+// The 2 x 2 minor of rows row and row + 1 and columns c0 and c1, in closed form.
+double Minor2(const CompactMatrix& m, int row, int c0, int c1) {
+  return m.At(row, c0) * m.At(row + 1, c1) - m.At(row + 1, c0) * m.At(row, c1);
+}
+
+// One term of an expansion: the signed element times its minor, in this order.
+double Term(int sign, double element, double minor) { return sign * element * minor; }
+
+// The 3 x 3 minor of rows row .. row + 2, expanded along its first row as below.
+double Minor3(const CompactMatrix& m, int row, int c0, int c1, int c2) {
+  double sum = 0;
+  sum += Term(1, m.At(row, c0), Minor2(m, row + 1, c1, c2));
+  sum += Term(-1, m.At(row, c1), Minor2(m, row + 1, c0, c2));
+  sum += Term(1, m.At(row, c2), Minor2(m, row + 1, c0, c1));
+  return sum;
+}
+
+// The 4 x 4 minor of rows row .. row + 3, expanded along its first row as below.
+double Minor4(const CompactMatrix& m, int row, const int* c) {
+  double sum = 0;
+  sum += Term(1, m.At(row, c[0]), Minor3(m, row + 1, c[1], c[2], c[3]));
+  sum += Term(-1, m.At(row, c[1]), Minor3(m, row + 1, c[0], c[2], c[3]));
+  sum += Term(1, m.At(row, c[2]), Minor3(m, row + 1, c[0], c[1], c[3]));
+  sum += Term(-1, m.At(row, c[3]), Minor3(m, row + 1, c[0], c[1], c[2]));
+  return sum;
+}
+
+// Cofactor expansion along `row` of the minor made of rows row .. n - 1 and the `count`
+// columns listed in `columns`, in their order. Each term in double precision (no wider type):
+// the same result on every platform, and the exact cancellations of equal columns stay exact.
+double Expand(const CompactMatrix& m, int row, const int* columns, int count) {
+  if (count == 1) return m.At(row, columns[0]);
+  if (count == 2) return Minor2(m, row, columns[0], columns[1]);
+  if (count == 3) return Minor3(m, row, columns[0], columns[1], columns[2]);
+  if (count == 4) return Minor4(m, row, columns);
+  int minor[kSize];
   double sum = 0;
   int sign = 1;
-  for (int c = 1; c <= n; ++c) {
-    DeleteColumn(m, c);
-    // Each term in double precision (no wider type): the same result
-    // on every platform, and the exact cancellations of equal columns stay exact.
-    const double term = sign * firstRow[c - 1] * DeterminantInPlace(m);
-    sum += term;
-    RestoreColumn(m, c);
+  for (int k = 0; k < count; ++k) {
+    int used = 0;
+    for (int j = 0; j < count; ++j) {
+      if (j != k) minor[used++] = columns[j];
+    }
+    sum += Term(sign, m.At(row, columns[k]), Expand(m, row + 1, minor, count - 1));
     sign = -sign;
   }
-  RestoreRow(m, 1);
   return sum;
 }
 
@@ -88,8 +119,17 @@ void RestoreRow(Matrix20& m, int r) {
 }
 
 double Determinant(const Matrix20& m) {
-  Matrix20 work = m;
-  return DeterminantInPlace(work);
+  const int n = m.RowCount;
+  if (m.ColumnCount != n) return 0;
+  if (n < 1 || n > kSize) return 0;
+  CompactMatrix compact;
+  compact.n = n;
+  int columns[kSize];
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) compact.elements[r * n + c] = m.At(r + 1, c + 1);
+    columns[r] = r;
+  }
+  return Expand(compact, 0, columns, n);
 }
 
 }  // namespace wattora

@@ -22,7 +22,8 @@ void RestoreRow(Matrix20& m, int r);
 
 // The determinant by cofactor expansion along row 1: 0 when the matrix is not square, the
 // closed form for 2 x 2. Specified for sizes 2 to 20 (size 1 gives the element, size 0 or
-// a count beyond 20 gives 0). Works on one copy of m; the caller's matrix is never changed.
+// a count beyond 20 gives 0). Expands a compact copy of the used block, the same products and
+// sums in the same order as an expansion on the record itself; m is never changed.
 double Determinant(const Matrix20& m);
 
 }  // namespace wattora

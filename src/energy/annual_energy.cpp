@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "analysis/number_notation.h"
+#include "analysis/display_memo.h"
 #include "energy/calculation_failure.h"
 #include "energy/costs.h"
 #include "energy/energy_labels.h"
@@ -29,11 +29,38 @@ bool Accumulate(SystemResult& result, const DutyCycle& duty, double costPerKilow
   return true;
 }
 
+// What the annual energy reads and shows on every run: the electricity cost and the drive's
+// step-5 table.
+struct AnnualEnergyView {
+  explicit AnnualEnergyView(MainWindowState& state)
+      : electricityCost(state.form.Field("A104")),
+        annualEnergy(state.form.LabelNamed("DRIVETOTALKWHR")) {
+    for (int row = 0; row < kDutySteps; ++row) {
+      stepPowers[row] = ShownNumber(state.form.LabelNamed(kDrivePowerLabels[row]));
+      stepEnergies[row] = ShownNumber(state.form.LabelNamed(kDriveEnergyLabels[row]));
+    }
+  }
+
+  DisplaySettingsStamp stamp;
+  std::string text;
+  FieldNumber electricityCost;
+  std::array<ShownNumber, kDutySteps> stepPowers;
+  std::array<ShownNumber, kDutySteps> stepEnergies;
+  ShownNumber annualEnergy;
+};
+
+AnnualEnergyView& ViewOf(MainWindowState& state) {
+  AnnualEnergyView& view = state.handlers.Get<AnnualEnergyView>(state);
+  view.stamp.Update(state.units);
+  return view;
+}
+
 }  // namespace
 
 bool AccumulateAnnualEnergy(MainWindowState& state) {
   PowerResults& r = state.energy.Results;
-  const double cost = ParseDisplayNumber(state.units, state.form.Text("A104"));
+  AnnualEnergyView& view = ViewOf(state);
+  const double cost = view.electricityCost.Value(state.units, view.stamp);
   std::array<SystemResult*, 5> results{};
   if (state.record.Application == ApplicationKind::Fan) {
     results = {&r.DriveResult, &r.OutletDamperResult, &r.CyclingResult, &r.ConstantVolumeResult,
@@ -53,10 +80,15 @@ void ComputeAnnualEnergy(MainWindowState& state) {
 }
 
 void ShowDriveResults(MainWindowState& state) {
+  AnnualEnergyView& view = ViewOf(state);
   const SystemResult& drive = state.energy.Results.DriveResult;
-  ShowStepPowers(state.form, state.units, kDrivePowerLabels, drive);
-  ShowStepEnergies(state.form, state.units, kDriveEnergyLabels, drive);
-  ShowWholeNumber(state.form, state.units, "DRIVETOTALKWHR", drive.AnnualEnergy);
+  for (int row = 0; row < kDutySteps; ++row) {
+    view.stepPowers[row].Show(StepPowerKilowatts(drive, row), 0, view.stamp, state.units,
+                              view.text);
+    view.stepEnergies[row].Show(StepEnergyOfRow(drive, row), 0, view.stamp, state.units,
+                                view.text);
+  }
+  view.annualEnergy.Show(drive.AnnualEnergy, 0, view.stamp, state.units, view.text);
 }
 
 }  // namespace wattora

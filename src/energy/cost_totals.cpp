@@ -1,8 +1,9 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <string>
 
-#include "analysis/number_notation.h"
+#include "analysis/display_memo.h"
 #include "energy/costs.h"
 #include "energy/result_text.h"
 
@@ -25,18 +26,41 @@ constexpr std::array<CostGroup, 4> kCostGroups = {{
      "TOTAL_ANU_COST_COMPARE"},
 }};
 
+// The cost fields and total labels, read and shown on every run.
+struct CostTotalsView {
+  explicit CostTotalsView(MainWindowState& state) {
+    for (std::size_t g = 0; g < kCostGroups.size(); ++g) {
+      for (std::size_t f = 0; f < kCostGroups[g].fields.size(); ++f) {
+        const std::string_view name = kCostGroups[g].fields[f];
+        if (!name.empty()) fields[g][f] = FieldNumber(state.form.Field(name));
+      }
+      totals[g] = ShownNumber(state.form.LabelNamed(kCostGroups[g].label));
+    }
+  }
+
+  DisplaySettingsStamp stamp;
+  std::string text;
+  std::array<std::array<FieldNumber, 5>, kCostGroups.size()> fields;
+  std::array<ShownNumber, kCostGroups.size()> totals;
+};
+
 }  // namespace
 
 void ComputeCostTotals(MainWindowState& state) {
-  for (const CostGroup& group : kCostGroups) {
+  CostTotalsView& view = state.handlers.Get<CostTotalsView>(state);
+  view.stamp.Update(state.units);
+  for (std::size_t g = 0; g < kCostGroups.size(); ++g) {
+    const CostGroup& group = kCostGroups[g];
     double total = 0;
-    for (std::string_view field : group.fields) {
-      if (!field.empty()) total += ParseDisplayNumber(state.units, state.form.Text(field));
+    for (std::size_t f = 0; f < group.fields.size(); ++f) {
+      if (!group.fields[f].empty()) total += view.fields[g][f].Value(state.units, view.stamp);
     }
     // A total that is not a number stops here; the remaining totals keep their old values.
     if (!std::isfinite(total)) return;
     state.energy.Costs.*group.total = total;
-    ShowAmount(state.form, state.units, group.label, total);
+    view.totals[g].Show(total, 0, view.stamp, view.text, [&](std::string& out) {
+      AppendAmountLabelText(out, state.units, total);
+    });
   }
 }
 

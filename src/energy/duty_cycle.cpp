@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/number_notation.h"
+#include "analysis/display_memo.h"
 #include "energy/energy_labels.h"
-#include "energy/result_text.h"
 #include "ui/utf8.h"
 
 namespace wattora {
@@ -36,11 +35,56 @@ bool ToWholeNumber(double value, int& whole) {
 
 // Whole-number fields are read with "." as the decimal point whatever the notation; an empty
 // field is 0.
-bool ReadWholeNumberField(const Form& form, std::string_view field, double& value) {
+bool ReadWholeNumberField(const TextField& field, double& value) {
   value = 0;
-  const std::string& text = form.Text(field);
+  const std::string& text = field.Text();
   return text.empty() || ReadPlainNumber(text, value);
 }
+
+// The duty-cycle fields and labels, read and shown on every run.
+struct DutyCycleView {
+  explicit DutyCycleView(MainWindowState& state)
+      : dutyCyclePanel(state.form.PanelNamed("DutyCyclePanel")),
+        hours(state.form.Field("A101")),
+        hoursOnPanel(state.form.Field("A101A")),
+        weeks(state.form.Field("A103")),
+        weeksOnPanel(state.form.Field("A103A")),
+        days(state.form.Field("A102")),
+        daysOnPanel(state.form.Field("A102A")),
+        dutyTotalLabel(state.form.LabelNamed("DUTYTOTAL")),
+        dutyTotal(dutyTotalLabel),
+        flowTotal(state.form.LabelNamed("SYSTEMFLOWTOTAL")),
+        totalHoursLabel(state.form.LabelNamed("TOTHOURS")),
+        totalHours(totalHoursLabel),
+        totalHoursAgain(state.form.LabelNamed("TOTHOURS2")) {
+    for (int row = 0; row < kDutySteps; ++row) {
+      shareFields[row] = &state.form.Field(kShareFields[row]);
+      shares[row] = FieldNumber(*shareFields[row], kShareTextLength);
+      stepHours[row] = ShownNumber(state.form.LabelNamed(kStepHoursLabels[row]));
+      stepShares[row] = &state.form.LabelNamed(kStepShareLabels[row]);
+    }
+  }
+
+  DisplaySettingsStamp stamp;
+  std::string text;
+  std::array<const TextField*, kDutySteps> shareFields{};
+  std::array<FieldNumber, kDutySteps> shares;
+  const Panel& dutyCyclePanel;
+  const TextField& hours;
+  const TextField& hoursOnPanel;
+  const TextField& weeks;
+  const TextField& weeksOnPanel;
+  FieldNumber days;
+  FieldNumber daysOnPanel;
+  Label& dutyTotalLabel;
+  ShownNumber dutyTotal;
+  ShownNumber flowTotal;
+  Label& totalHoursLabel;
+  ShownNumber totalHours;
+  Label& totalHoursAgain;
+  std::array<ShownNumber, kDutySteps> stepHours;
+  std::array<Label*, kDutySteps> stepShares{};
+};
 
 }  // namespace
 
@@ -53,15 +97,14 @@ void UpdateStepHours(DutyCycle& duty) {
 }
 
 void ComputeDutyCycle(MainWindowState& state) {
-  Form& form = state.form;
+  DutyCycleView& view = state.handlers.Get<DutyCycleView>(state);
   const UnitSettings& units = state.units;
   DutyCycle& duty = state.energy.Duty;
+  view.stamp.Update(units);
 
-  StepLabels shareTexts{};
   std::array<int, kDutySteps> shares{};
   for (int row = 0; row < kDutySteps; ++row) {
-    shareTexts[row] = Utf8Prefix(form.Text(kShareFields[row]), kShareTextLength);
-    if (!ToWholeNumber(ParseDisplayNumber(units, shareTexts[row]), shares[DutyStepOfRow(row)])) {
+    if (!ToWholeNumber(view.shares[row].Value(units, view.stamp), shares[DutyStepOfRow(row)])) {
       state.CalcError = true;
       return;
     }
@@ -69,20 +112,23 @@ void ComputeDutyCycle(MainWindowState& state) {
   duty.DutyShare = shares;
   duty.DutyTotal = 0;
   for (int share : duty.DutyShare) duty.DutyTotal += share;
-  form.SetCaption("DUTYTOTAL", WholeNumberText(units, duty.DutyTotal) + " %");
+  view.dutyTotal.Show(duty.DutyTotal, 0, view.stamp, view.text, [&](std::string& out) {
+    AppendDisplayNumber(out, units, duty.DutyTotal, 0);
+    out += " %";
+  });
   state.energy.DutyTotalColor = duty.DutyTotal == kCompleteDutyTotal ? kDutyTotalCompleteColor
                                                                      : kDutyTotalIncompleteColor;
-  form.LabelNamed("DUTYTOTAL").SetColor(state.energy.DutyTotalColor);
+  view.dutyTotalLabel.SetColor(state.energy.DutyTotalColor);
 
-  const bool onDutyCyclePanel = form.Visible("DutyCyclePanel");
+  const bool onDutyCyclePanel = view.dutyCyclePanel.Visible();
   double hours = 0;
   double weeks = 0;
-  if (!ReadWholeNumberField(form, onDutyCyclePanel ? "A101A" : "A101", hours) ||
-      !ReadWholeNumberField(form, onDutyCyclePanel ? "A103A" : "A103", weeks)) {
+  if (!ReadWholeNumberField(onDutyCyclePanel ? view.hoursOnPanel : view.hours, hours) ||
+      !ReadWholeNumberField(onDutyCyclePanel ? view.weeksOnPanel : view.weeks, weeks)) {
     state.CalcError = true;
     return;
   }
-  const double days = ParseDisplayNumber(units, form.Text(onDutyCyclePanel ? "A102A" : "A102"));
+  const double days = (onDutyCyclePanel ? view.daysOnPanel : view.days).Value(units, view.stamp);
   int product = 0;
   if (!ToWholeNumber(hours * days * weeks, product)) {
     state.CalcError = true;
@@ -90,13 +136,17 @@ void ComputeDutyCycle(MainWindowState& state) {
   }
   duty.OperatingHours = product == kHoursOfFiftyTwoWeeks ? kHoursPerYear : product;
 
-  const std::string hoursText = WholeNumberText(units, duty.OperatingHours);
-  form.SetCaption("SYSTEMFLOWTOTAL", hoursText);
-  form.SetCaption("TOTHOURS", hoursText + (product == kHoursPerYear ? " Hrs/Year" : " Hrs"));
-  form.SetCaption("TOTHOURS2", form.LabelNamed("TOTHOURS").Caption());
+  view.flowTotal.Show(duty.OperatingHours, 0, view.stamp, units, view.text);
+  const bool fullYear = product == kHoursPerYear;
+  view.totalHours.Show(duty.OperatingHours, fullYear, view.stamp, view.text, [&](std::string& out) {
+    AppendDisplayNumber(out, units, duty.OperatingHours, 0);
+    out += fullYear ? " Hrs/Year" : " Hrs";
+  });
+  view.totalHoursAgain.SetCaption(view.totalHoursLabel.Caption());
   for (int row = 0; row < kDutySteps; ++row) {
-    ShowWholeNumber(form, units, kStepHoursLabels[row], HoursAtStep(duty, DutyStepOfRow(row)));
-    form.SetCaption(kStepShareLabels[row], shareTexts[row]);
+    view.stepHours[row].Show(HoursAtStep(duty, DutyStepOfRow(row)), 0, view.stamp, units,
+                             view.text);
+    view.stepShares[row]->SetCaption(Utf8Prefix(view.shareFields[row]->Text(), kShareTextLength));
   }
 }
 

@@ -24,22 +24,38 @@ bool AnyMark(const SystemResult& result) {
                      [](bool mark) { return mark; });
 }
 
-std::string_view Legend(const Form& form) {
-  return form.LabelNamed(kDesignLimitsLegendLabel).Caption();
-}
+// A legend label and the ten mark labels of a ten-step table.
+struct MarkLabels {
+  MarkLabels(Form& form, std::string_view legendLabel, const StepLabels& names)
+      : legend(form.LabelNamed(legendLabel)) {
+    for (int row = 0; row < kDutySteps; ++row) marks[row] = &form.LabelNamed(names[row]);
+  }
+  Label& legend;
+  std::array<Label*, kDutySteps> marks{};
+};
+
+// The labels and series the marks are shown on.
+struct LimitMarkView {
+  explicit LimitMarkView(MainWindowState& state)
+      : legendText(state.form.LabelNamed(kDesignLimitsLegendLabel)),
+        drive(state.form, "SurgeLabel2", kDriveMarkLabels),
+        comparison(state.form, "SurgeLabel", kComparisonMarkLabels) {
+    for (std::size_t i = 0; i < kSurgeLines.size(); ++i) {
+      surgeLines[i] = &state.charts.Named(kSurgeLines[i].chart).SeriesNamed(kSurgeLines[i].series);
+    }
+  }
+  const Label& legendText;
+  MarkLabels drive;
+  MarkLabels comparison;
+  std::array<ChartSeries*, kSurgeLines.size()> surgeLines{};
+};
 
 // The legend when any step is marked, and "*" or " " at each of the ten steps.
-void ShowMarks(Form& form, std::string_view legendLabel, const StepLabels& labels,
-               const SystemResult& result) {
-  form.SetCaption(legendLabel, AnyMark(result) ? Legend(form) : std::string_view());
+void ShowMarks(const Label& legendText, MarkLabels& labels, const SystemResult& result) {
+  labels.legend.SetCaption(AnyMark(result) ? std::string_view(legendText.Caption())
+                                           : std::string_view());
   for (int row = 0; row < kDutySteps; ++row) {
-    form.SetCaption(labels[row], result.LimitMark[FlowPercentOfRow(row)] ? kMarkSet : kMarkClear);
-  }
-}
-
-void SetSurgeLinesActive(ChartSet& charts, bool active) {
-  for (const SurgeLine& line : kSurgeLines) {
-    charts.Named(line.chart).SeriesNamed(line.series).SetActive(active);
+    labels.marks[row]->SetCaption(result.LimitMark[FlowPercentOfRow(row)] ? kMarkSet : kMarkClear);
   }
 }
 
@@ -47,14 +63,17 @@ void SetSurgeLinesActive(ChartSet& charts, bool active) {
 
 void ShowDriveLimitMarks(MainWindowState& state) {
   ShowComparisonLimitMarks(state, nullptr);
+  LimitMarkView& view = state.handlers.Get<LimitMarkView>(state);
   const SystemResult& drive = state.energy.Results.DriveResult;
-  ShowMarks(state.form, "SurgeLabel2", kDriveMarkLabels, drive);
-  SetSurgeLinesActive(state.charts, AnyMark(drive));
+  ShowMarks(view.legendText, view.drive, drive);
+  const bool active = AnyMark(drive);
+  for (ChartSeries* line : view.surgeLines) line->SetActive(active);
 }
 
 void ShowComparisonLimitMarks(MainWindowState& state, const SystemResult* result) {
   static const SystemResult kUnmarked{};
-  ShowMarks(state.form, "SurgeLabel", kComparisonMarkLabels, result ? *result : kUnmarked);
+  LimitMarkView& view = state.handlers.Get<LimitMarkView>(state);
+  ShowMarks(view.legendText, view.comparison, result ? *result : kUnmarked);
 }
 
 }  // namespace wattora

@@ -1,6 +1,6 @@
 #include "energy/power_at_flow.h"
 
-#include "analysis/number_notation.h"
+#include "analysis/display_memo.h"
 #include "energy/annual_energy.h"
 #include "energy/control_systems.h"
 #include "energy/duty_cycle.h"
@@ -18,23 +18,39 @@ struct RunInputs {
   double motorEfficiency = 0;
 };
 
+// The inputs the flow loop reads from the form on every run.
+struct PowerInputFields {
+  explicit PowerInputFields(MainWindowState& state)
+      : shaftPower(state.form.Field("A122")),
+        motorPower(state.form.Field("A105")),
+        motorEfficiency(state.form.Field("A106")),
+        driveEfficiency(state.form.Field("A107")),
+        horizontal(state.form.ChoiceNamed("HORIZ")) {}
+
+  DisplaySettingsStamp stamp;
+  FieldNumber shaftPower;
+  FieldNumber motorPower;
+  FieldNumber motorEfficiency;
+  FieldNumber driveEfficiency;
+  const Choice& horizontal;
+};
+
 RunInputs ReadRunInputs(MainWindowState& state) {
-  const Form& form = state.form;
-  auto value = [&](std::string_view field) {
-    return ParseDisplayNumber(state.units, form.Text(field));
-  };
-  auto horsepower = [&](std::string_view field) {
+  PowerInputFields& fields = state.handlers.Get<PowerInputFields>(state);
+  fields.stamp.Update(state.units);
+  auto value = [&](FieldNumber& field) { return field.Value(state.units, fields.stamp); };
+  auto horsepower = [&](FieldNumber& field) {
     return ToCalculation(state.units, UnitKind::Power, value(field));
   };
   CurveModel& model = state.curve.Model;
-  model.ShaftPowerHP = horsepower("A122");
+  model.ShaftPowerHP = horsepower(fields.shaftPower);
 
   RunInputs run;
   PowerInputs& in = run.power;
   in.ShaftPower = model.ShaftPowerHP;
-  in.MotorPower = horsepower("A105");
-  run.motorEfficiency = value("A106") / kPercent;
-  in.DriveEfficiency = value("A107") / kPercent;
+  in.MotorPower = horsepower(fields.motorPower);
+  run.motorEfficiency = value(fields.motorEfficiency) / kPercent;
+  in.DriveEfficiency = value(fields.driveEfficiency) / kPercent;
   in.PeakEfficiency = model.PeakEfficiency;
   in.DesignHead = model.DesignHead;
   in.SetPointHead = model.SetPointHead;
@@ -45,7 +61,7 @@ RunInputs ReadRunInputs(MainWindowState& state) {
                                                                        : model.FanPowerConstant;
   in.CurveStartFlow = model.CurveStartFlow;
   in.SurgePressure = state.SurgePressure;
-  in.HorizontalCurve = form.Checked("HORIZ");
+  in.HorizontalCurve = fields.horizontal.Checked();
   return run;
 }
 
@@ -81,7 +97,7 @@ PowerRun RunPowerAtFlow(MainWindowState& state) {
   const CurveModel& curve = state.curve.Model;
   SystemResult& damperOrValve = pump ? results.ThrottlingValveResult : results.OutletDamperResult;
   for (int percent = kFullFlow; percent >= 1; --percent) {
-    const double q = percent / kPercent;
+    const double q = kRelativeFlowAtPercent[percent];
     CheckedMath math;
     const double s = DriveSystemHead(in, q, math);
     if (math.Failed()) return PowerRun::ArithmeticFailure;

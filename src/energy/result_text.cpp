@@ -9,7 +9,14 @@ std::string WholeNumberText(const UnitSettings& units, double value) {
 }
 
 std::string AmountLabelText(const UnitSettings& units, double amount) {
-  return AmountText(units, WholeNumberText(units, amount));
+  std::string text;
+  AppendAmountLabelText(text, units, amount);
+  return text;
+}
+
+void AppendAmountLabelText(std::string& out, const UnitSettings& units, double amount) {
+  AppendAmountPrefix(out, units);
+  AppendDisplayNumber(out, units, amount, 0);
 }
 
 void ShowWholeNumber(Form& form, const UnitSettings& units, std::string_view label, double value) {
@@ -20,18 +27,25 @@ void ShowAmount(Form& form, const UnitSettings& units, std::string_view label, d
   form.SetCaption(label, AmountLabelText(units, amount));
 }
 
+double StepPowerKilowatts(const SystemResult& result, int row) {
+  return kKilowattsPerHorsepower * result.InputPower[FlowPercentOfRow(row)];
+}
+
+double StepEnergyOfRow(const SystemResult& result, int row) {
+  return result.StepEnergy[DutyStepOfRow(row)];
+}
+
 void ShowStepPowers(Form& form, const UnitSettings& units, const StepLabels& labels,
                     const SystemResult& result) {
   for (int row = 0; row < kDutySteps; ++row) {
-    ShowWholeNumber(form, units, labels[row],
-                    kKilowattsPerHorsepower * result.InputPower[FlowPercentOfRow(row)]);
+    ShowWholeNumber(form, units, labels[row], StepPowerKilowatts(result, row));
   }
 }
 
 void ShowStepEnergies(Form& form, const UnitSettings& units, const StepLabels& labels,
                       const SystemResult& result) {
   for (int row = 0; row < kDutySteps; ++row) {
-    ShowWholeNumber(form, units, labels[row], result.StepEnergy[DutyStepOfRow(row)]);
+    ShowWholeNumber(form, units, labels[row], StepEnergyOfRow(result, row));
   }
 }
 

@@ -1,6 +1,7 @@
 // The desktop program. All arguments joined with single spaces name an analysis file to
 // open at start-up; "--quit" opens the window and closes it again at once (a smoke test).
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "app/qt/Fan.h"
 #include "app/qt/Loadscr.h"
+#include "app/qt/desktop_resources.h"
 #include "app/qt/desktop_style.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,10 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("wattora"));
   wattora::ApplyDesktopStyle(application);
   wattora::InstallDesktopTerminateHook();
+  // The desktop entry the windows belong to (wattora.desktop) and the icon they show.
+  QGuiApplication::setDesktopFileName(QStringLiteral("wattora"));
+  wattora::LoadDesktopResources();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/wattora.svg")));
 
   std::string file;
   bool quit = false;
@@ -35,6 +41,7 @@ int main(int argc, char** argv) {
   wattora::Fan window;
   window.show();
   splash.reset();
+  window.activateWindow();
   window.Start(file);
   if (quit) QTimer::singleShot(0, &window, &wattora::Fan::CloseWithoutQuestions);
   return application.exec();

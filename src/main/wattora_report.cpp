@@ -4,7 +4,9 @@
 //   wattora-report [--option KEY=VALUE]... (FILE | --new fan|pump) [--set NAME=TEXT]...
 //                  [--click NAME]... (--pdf | --rtf | --xls | --xlsx) OUT
 #include <QApplication>
+#include <filesystem>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,13 +15,33 @@
 #include "options/qt/qt_settings_store.h"
 #include "report/qt/qt_report_device.h"
 
+namespace {
+
+// A command's standard error carries its own messages; Qt's note about a missing runtime folder
+// (a shell without a desktop session) is left out, everything else passes.
+QtMessageHandler toolkitHandler = nullptr;
+
+void LeaveOutRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  if (toolkitHandler) {
+    toolkitHandler(type, context, message);
+  } else {
+    std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  toolkitHandler = qInstallMessageHandler(LeaveOutRuntimeFolderNote);
   // No window is shown: without a choice of the caller, no display is needed either.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const wattora::QtSettingsStore setup(wattora::kSetupSettingsKey);
   wattora::ReportCommandPorts ports;
-  ports.program = "wattora-report";
+  // wattora-cli's report command runs this program under its own name.
+  const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "").filename().string();
+  ports.program = program == "wattora-cli" ? "wattora-cli" : "wattora-report";
   ports.setupStore = &setup;
   ports.makeDevice = [](const wattora::MainWindowState& state) {
     return std::make_unique<wattora::QtReportDevice>(nullptr, wattora::MainWindowChartPainter(state));

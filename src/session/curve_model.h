@@ -35,6 +35,15 @@ struct CurveModel {
   double PumpPowerConstant = 3960;
 };
 
+// The relative flow q = i / 100 at i % of the design flow for i = 0 to 800: the quotients
+// that loops over the flow steps would divide out, worked out once.
+inline constexpr int kLargestFlowPercent = 800;
+inline constexpr std::array<double, kLargestFlowPercent + 1> kRelativeFlowAtPercent = [] {
+  std::array<double, kLargestFlowPercent + 1> q{};
+  for (int i = 0; i <= kLargestFlowPercent; ++i) q[i] = i / 100.0;
+  return q;
+}();
+
 // h(q) = pressure / DesignHead at relative flow q = flow / DesignFlow: a cubic when the
 // curve is horizontal at point 1 (HORIZ checked), a parabola otherwise.
 inline double RelativeCurvePressure(const CurveModel& m, bool horizontal, double q) {

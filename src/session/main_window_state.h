@@ -10,6 +10,7 @@
 #include "analysis/parameter_table.h"
 #include "analysis/unit_settings.h"
 #include "session/curve_model.h"
+#include "session/handler_cache.h"
 #include "session/program_options.h"
 #include "session/system_result.h"
 #include "ui/chart_model.h"
@@ -42,6 +43,8 @@ struct MainWindowState {
   bool ReportBusy = false;     // a report output is running; new-analysis, setup and close wait
   bool ExitRequested = false;  // "Exit Program" was chosen: the window asks to close
   ProgramOptions options;
+  // Last, so that what handlers keep, which points into the form, goes first.
+  HandlerCache handlers;
 };
 
 }  // namespace wattora

@@ -1,5 +1,7 @@
 #include "ui/chart_model.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace wattora {
@@ -14,6 +16,24 @@ bool Assign(T& member, U&& value, std::uint64_t& revision, std::uint64_t* formRe
   return true;
 }
 
+// A text compared before it is copied, so that setting the same text makes no copy.
+bool AssignText(std::string& member, std::string_view value, std::uint64_t& revision,
+                std::uint64_t* formRevision) {
+  if (member == value) return false;
+  member.assign(value);
+  ++revision;
+  if (formRevision != nullptr) ++*formRevision;
+  return true;
+}
+
+// Points are the same when they are equal as numbers (0 and -0 alike); the same bits, checked
+// first because that is quicker, are the same points too, even where a value is not a number.
+bool SamePoints(std::span<const ChartPoint> a, std::span<const ChartPoint> b) {
+  if (a.size() != b.size()) return false;
+  if (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0) return true;
+  return std::equal(a.begin(), a.end(), b.begin());
+}
+
 }  // namespace
 
 template <typename T, typename U>
@@ -21,8 +41,17 @@ bool ChartSeries::Assign(T& member, U&& value) {
   return wattora::Assign(member, std::forward<U>(value), revision_, formRevision_);
 }
 
-bool ChartSeries::Replace(std::vector<ChartPoint> points) { return Assign(points_, std::move(points)); }
-bool ChartSeries::SetTitle(std::string_view title) { return Assign(title_, std::string(title)); }
+bool ChartSeries::Replace(std::span<const ChartPoint> points) {
+  if (SamePoints(points_, points)) return false;
+  points_.assign(points.begin(), points.end());
+  ++revision_;
+  if (formRevision_ != nullptr) ++*formRevision_;
+  return true;
+}
+
+bool ChartSeries::SetTitle(std::string_view title) {
+  return AssignText(title_, title, revision_, formRevision_);
+}
 bool ChartSeries::SetColor(std::uint32_t color) { return Assign(color_, color); }
 bool ChartSeries::SetFill(FillStyle fill) { return Assign(fill_, fill); }
 bool ChartSeries::SetWidth(int width) { return Assign(width_, width); }
@@ -47,14 +76,26 @@ const ChartSeries& Chart::SeriesNamed(std::string_view name) const {
   return const_cast<Chart*>(this)->SeriesNamed(name);
 }
 
-bool Chart::SetTitle(std::string_view title) { return Assign(Title, std::string(title), Revision, FormRevision); }
+bool Chart::SetTitle(std::string_view title) {
+  return AssignText(Title, title, Revision, FormRevision);
+}
 
 bool Chart::SetAxisTitle(ChartAxis Chart::*axis, std::string_view title) {
-  return Assign((this->*axis).Title, std::string(title), Revision, FormRevision);
+  return AssignText((this->*axis).Title, title, Revision, FormRevision);
 }
 
 bool Chart::SetAxis(ChartAxis Chart::*axis, const ChartAxis& value) {
   return Assign(this->*axis, value, Revision, FormRevision);
+}
+
+bool Chart::SetFixedMaximum(ChartAxis Chart::*axis, double maximum) {
+  ChartAxis& a = this->*axis;
+  if (!a.AutomaticMaximum && a.Maximum == maximum) return false;
+  a.AutomaticMaximum = false;
+  a.Maximum = maximum;
+  ++Revision;
+  if (FormRevision != nullptr) ++*FormRevision;
+  return true;
 }
 
 Chart& ChartSet::Add(std::string name) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,12 @@ class ChartSeries {
   std::uint64_t Revision() const { return revision_; }
 
   // Each setter bumps the revision when it changes something and says whether it did.
-  bool Replace(std::vector<ChartPoint> points);
+  // Points are compared as numbers, and points of the very same bits count as unchanged even
+  // where a value is not a number. They are copied into the series' own storage, which keeps
+  // its capacity: refilling a series with no more points than it held never allocates.
+  bool Replace(std::span<const ChartPoint> points);
+  // Room for this many points, so that no refill up to it allocates; changes nothing shown.
+  void Reserve(std::size_t points) { points_.reserve(points); }
   bool Clear() { return Replace({}); }
   bool SetTitle(std::string_view title);
   bool SetColor(std::uint32_t color);
@@ -90,6 +96,8 @@ struct Chart {
   bool SetAxisTitle(ChartAxis Chart::*axis, std::string_view title);
   // Replaces the whole axis; bumps the revision when it differs.
   bool SetAxis(ChartAxis Chart::*axis, const ChartAxis& value);
+  // A fixed maximum: AutomaticMaximum off and Maximum set, the rest of the axis kept.
+  bool SetFixedMaximum(ChartAxis Chart::*axis, double maximum);
 
   std::uint64_t* FormRevision = nullptr;  // the owning form's revision, bumped with this one
 };

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+
 namespace wattora {
 namespace {
 
@@ -39,7 +44,62 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{-1234567890.5, 1, "-1,234,567,890.5", "-1.234.567.890,5"},
                       FormatCase{1234567890123.0, 0, "1234,567,890,123", "1234.567.890.123"},
                       FormatCase{0, 3, "0.000", "0,000"},
-                      FormatCase{7, 1, "7.0", "7,0"}));
+                      FormatCase{7, 1, "7.0", "7,0"},
+                      // Whole numbers: ties go to the even neighbour.
+                      FormatCase{0.5, 0, "0", "0"},
+                      FormatCase{1.5, 0, "2", "2"},
+                      FormatCase{2.5, 0, "2", "2"},
+                      FormatCase{-3.5, 0, "-4", "-4"},
+                      FormatCase{4503599627370495.5, 0, "4503599,627,370,496",
+                                 "4503599.627.370.496"},
+                      FormatCase{9007199254740993.0, 0, "9007199,254,740,992",
+                                 "9007199.254.740.992"},
+                      FormatCase{1e20, 0, "100000000000,000,000,000", "100000000000.000.000.000"}));
+
+// The digits of the fixed notation of to_chars, grouped as display numbers group them: a
+// separator for each of 1,000, 1,000,000 and 1,000,000,000 the magnitude reaches.
+std::string FixedNotationReference(const UnitSettings& units, double value) {
+  char fixed[400];
+  const auto [end, ec] =
+      std::to_chars(fixed, fixed + sizeof fixed, std::fabs(value), std::chars_format::fixed, 0);
+  EXPECT_EQ(ec, std::errc());
+  const std::string digits(fixed, end);
+  const double magnitude = std::fabs(value);
+  const int groups = (magnitude >= 1e3) + (magnitude >= 1e6) + (magnitude >= 1e9);
+  std::string text = value < 0 ? "-" : "";
+  text += digits.substr(0, digits.size() - 3 * groups);
+  for (int g = groups; g > 0; --g) {
+    text += units.ThousandsSeparator;
+    text += digits.substr(digits.size() - 3 * g, 3);
+  }
+  return text;
+}
+
+// Whole numbers are written as the fixed notation of to_chars writes them, for magnitudes
+// the integer digits serve and for those beyond, ties and negatives, in both notations.
+TEST(NumberNotation, WholeNumbersAreTheFixedNotationsDigits) {
+  const UnitSettings notations[] = {WithNotation(1), WithNotation(2)};
+  std::mt19937_64 rng(11);
+  for (int i = 0; i < 20000; ++i) {
+    const double magnitude =
+        std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 64));
+    double value = i % 4 < 2 ? std::floor(magnitude) + 0.5 : magnitude;  // ties, half of them
+    if (i % 2 == 1) value = -value;
+    for (const UnitSettings& units : notations) {
+      ASSERT_EQ(FormatDisplayNumber(units, value, 0), FixedNotationReference(units, value))
+          << value;
+    }
+  }
+  // Beyond the integer digits, and at the edges of their range.
+  for (const double value : {9007199254740991.0, 9007199254740992.0, -9007199254740994.0,
+                             4503599627370495.5, -4503599627370496.5, 1e15 + 0.5, 1.7e308,
+                             -1e22, 0.49999999999999994, -0.5, -0.0, 5e-324}) {
+    for (const UnitSettings& units : notations) {
+      EXPECT_EQ(FormatDisplayNumber(units, value, 0), FixedNotationReference(units, value))
+          << value;
+    }
+  }
+}
 
 struct ParseCase {
   int notation;

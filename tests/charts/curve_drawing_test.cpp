@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "analysis/unit_labels.h"
+#include "charts/chart_names.h"
 #include "charts/curve_charts.h"
 #include "test_support.h"
 
@@ -201,6 +204,89 @@ TEST(CurveDrawing, ResetClearsAllTwelveSeriesAndHidesTheSurgeLines) {
   EXPECT_TRUE(w.state.curve.CurveDefaultsPending);
   EXPECT_EQ(w.state.curve.LastDesignHead, -1.0);
   EXPECT_TRUE(w.state.curve.LastPeakEffText.empty());
+}
+
+// What the curve charts show after a drawing.
+struct Drawn {
+  std::vector<std::vector<ChartPoint>> series;
+  ChartAxis advancedFlowAxis;
+  double surgePressure = 0;
+  bool calcError = false;
+  friend bool operator==(const Drawn&, const Drawn&) = default;
+};
+
+Drawn Take(const MainWindowState& state) {
+  Drawn drawn;
+  for (const CurveChartNames& names : kCurveCharts) {
+    for (std::string_view series : {names.control, names.fan, names.surge}) {
+      drawn.series.push_back(state.charts.SeriesOf(names.chart, series).Points());
+    }
+  }
+  drawn.advancedFlowAxis = state.charts.Named(kAdvancedCurveChart.chart).Bottom;
+  drawn.surgePressure = state.SurgePressure;
+  drawn.calcError = state.CalcError;
+  return drawn;
+}
+
+// A drawing keeps the points it finds only when they were drawn from the same inputs: after
+// any change of what the points depend on, or of the series themselves, it draws what a first
+// drawing would.
+TEST(CurveDrawing, DrawsAfterAChangeAsIfItWereTheFirstDrawing) {
+  struct Case {
+    const char* what;
+    std::function<void(DefaultFanCurve&)> change;
+  };
+  const Case cases[] = {
+      {"curve form",
+       [](DefaultFanCurve& w) { w.state.form.SetChecked("HORIZ", !w.state.form.Checked("HORIZ")); }},
+      {"coefficient A", [](DefaultFanCurve& w) { w.state.curve.Model.A_Horiz = -0.2; }},
+      {"coefficient B", [](DefaultFanCurve& w) { w.state.curve.Model.B_Horiz = -0.05; }},
+      {"coefficient C", [](DefaultFanCurve& w) { w.state.curve.Model.C_Horiz = 0.05; }},
+      {"surge start alone", [](DefaultFanCurve& w) { w.state.curve.Model.CurveStart = 0.3; }},
+      {"curve end alone", [](DefaultFanCurve& w) { w.state.curve.Model.CurveEndFlow = 90000; }},
+      {"curve start flow alone",
+       [](DefaultFanCurve& w) { w.state.curve.Model.CurveStartFlow = 10000; }},
+      {"curve range", [](DefaultFanCurve& w) { w.SetRange(20000, 100000); }},
+      {"design flow", [](DefaultFanCurve& w) { w.state.curve.Model.DesignFlow = 50000; }},
+      {"design head", [](DefaultFanCurve& w) { w.state.form.SetText("A120", "5.00"); }},
+      {"set point", [](DefaultFanCurve& w) { w.state.form.SetText("A121", "0.50"); }},
+      {"flow unit", [](DefaultFanCurve& w) { w.state.units.FanFlowUnit = 1; }},
+      {"pressure unit", [](DefaultFanCurve& w) { w.state.units.FanPressureUnit = 2; }},
+      // (With a start above 0 %, for without one a pump's surge line leaves the surge pressure
+      // as it was.)
+      {"pump analysis", [](DefaultFanCurve& w) {
+         w.state.record.Application = ApplicationKind::Pump;
+         w.SetRange(20000, 100000);
+       }},
+      {"series cleared", [](DefaultFanCurve& w) { ResetCurveTracking(w.state); }},
+      {"one series refilled", [](DefaultFanCurve& w) {
+         const ChartPoint point{1, 2};
+         w.state.charts.SeriesOf("Chart2", "SurgeSeries2").Replace({&point, 1});
+       }},
+      {"flow axis",
+       [](DefaultFanCurve& w) { w.state.charts.Named("Chart1").SetAxis(&Chart::Bottom, {}); }},
+      {"surge pressure", [](DefaultFanCurve& w) { w.state.SurgePressure = 99; }},
+  };
+  for (const Case& c : cases) {
+    DefaultFanCurve drawnBefore;
+    DrawCurveCharts(drawnBefore.state);
+    c.change(drawnBefore);
+    DrawCurveCharts(drawnBefore.state);
+    DefaultFanCurve fresh;
+    c.change(fresh);
+    DrawCurveCharts(fresh.state);
+    EXPECT_TRUE(Take(drawnBefore.state) == Take(fresh.state)) << c.what;
+  }
+}
+
+TEST(CurveDrawing, AFailedDrawingFailsAgainFromTheSameInputs) {
+  DefaultFanCurve w;
+  w.state.curve.Model.A_Horiz = 1e308;
+  DrawCurveCharts(w.state);
+  ASSERT_TRUE(w.state.CalcError);
+  w.state.CalcError = false;
+  DrawCurveCharts(w.state);
+  EXPECT_TRUE(w.state.CalcError);
 }
 
 }  // namespace

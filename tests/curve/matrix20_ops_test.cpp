@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace wattora {
@@ -76,6 +81,109 @@ TEST(Determinant, EightByEightTriangularIsTheProductOfItsDiagonal) {
   }
   EXPECT_DOUBLE_EQ(Determinant(MatrixOf(rows)), product);
   EXPECT_DOUBLE_EQ(Determinant(MatrixOf(transposed)), product);
+}
+
+// Cofactor expansion along row 1 on the record itself, its rows and columns moved aside and
+// back with the record's own operations.
+double ExpandInPlace(Matrix20& m) {
+  const int n = m.RowCount;
+  if (n == 1) return m.At(1, 1);
+  if (n == 2) return m.At(1, 1) * m.At(2, 2) - m.At(2, 1) * m.At(1, 2);
+  std::vector<double> firstRow(n);
+  for (int c = 1; c <= n; ++c) firstRow[c - 1] = m.At(1, c);
+  DeleteRow(m, 1);
+  double sum = 0;
+  int sign = 1;
+  for (int c = 1; c <= n; ++c) {
+    DeleteColumn(m, c);
+    const double term = sign * firstRow[c - 1] * ExpandInPlace(m);
+    sum += term;
+    RestoreColumn(m, c);
+    sign = -sign;
+  }
+  RestoreRow(m, 1);
+  return sum;
+}
+
+TEST(Determinant, BitForBitTheExpansionOnTheRecordItself) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> element(-10, 10);
+  for (int n = 1; n <= 6; ++n) {
+    for (int trial = 0; trial < 200; ++trial) {
+      std::vector<std::vector<double>> rows(n, std::vector<double>(n));
+      for (auto& row : rows) {
+        for (double& e : row) e = trial % 3 == 0 ? std::round(element(rng)) : element(rng);
+      }
+      if (trial % 5 == 0 && n > 1) rows[n - 1] = rows[0];  // exact cancellations
+      Matrix20 m = MatrixOf(rows);
+      Matrix20 work = m;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(Determinant(m)),
+                std::bit_cast<std::uint64_t>(ExpandInPlace(work)))
+          << n << " x " << n << ", trial " << trial;
+    }
+  }
+}
+
+// Matrices where rounding, cancellation and overflow decide the result: the compact
+// expansion must make the very same rounding steps as the expansion on the record.
+std::vector<std::vector<double>> Hilbert(int n) {
+  std::vector<std::vector<double>> rows(n, std::vector<double>(n));
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) rows[r][c] = 1.0 / (r + c + 1);
+  }
+  return rows;
+}
+
+// The systems the curve fit solves: powers of three relative flows close together.
+std::vector<std::vector<double>> Vandermonde(std::vector<double> q) {
+  const int n = static_cast<int>(q.size());
+  std::vector<std::vector<double>> rows(n, std::vector<double>(n));
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c) rows[r][c] = std::pow(q[r], n - 1 - c);
+  }
+  return rows;
+}
+
+TEST(Determinant, BitForBitTheExpansionOnTheRecordForHardMatrices) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> rows;
+  };
+  std::vector<std::vector<double>> nearlySingular = Hilbert(4);
+  nearlySingular[3] = nearlySingular[2];
+  nearlySingular[3][1] += 1e-15;
+  const Case cases[] = {
+      {"Hilbert4", Hilbert(4)},
+      {"Hilbert7", Hilbert(7)},
+      {"Hilbert8", Hilbert(8)},
+      {"NearlySingular", nearlySingular},
+      {"SingularByASumOfRows", {{1, 2, 3, 4}, {2, 3, 4, 5}, {3, 5, 7, 9}, {0.1, 0.2, 0.3, 0.7}}},
+      {"AllZero", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+      {"NegativeZeros", {{-0.0, 1, 0}, {0, -0.0, 1}, {-0.0, 0, -0.0}}},
+      {"CloseFlows", Vandermonde({0.999999, 1, 1.000001, 1.000002})},
+      {"CurveFitPoints", Vandermonde({0.3, 1, 1.7, 2.5})},
+      {"Overflowing", {{1e200, 1e200, 0}, {1e200, -1e200, 1}, {0, 1e200, 1e200}}},
+      {"Underflowing", {{1e-200, 1e-200, 1}, {1e-200, 1e-150, 0}, {1, 0, 1e-170}}},
+      {"Infinite", {{inf, 1, 2}, {1, 2, 3}, {2, 3, 4}}},
+      {"InfinityMinusInfinity", {{inf, inf, 1}, {1, 1, 1}, {1, 2, 3}}},
+      {"NotANumber", {{1, 2, 3, 4}, {nan, 1, 2, 3}, {4, 5, 6, 8}, {1, 0, 0, 1}}},
+      {"Mixed5", {{3e10, -2, 1e-8, 7, 0}, {1, 1, 1, 1, 1}, {2e-9, 4e12, -3, 0.5, 9},
+                  {-1, 0, 2, 1e5, -7}, {6, 1e-3, 8, -4e7, 2}}},
+  };
+  for (const Case& c : cases) {
+    const Matrix20 m = MatrixOf(c.rows);
+    Matrix20 work = m;
+    const double expected = ExpandInPlace(work);
+    const double actual = Determinant(m);
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(actual)) << c.name;
+    } else {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+          << c.name << ": " << actual << " against " << expected;
+    }
+  }
 }
 
 TEST(Matrix20Ops, DeleteRowParksTheRowLastAndRestoreRowUndoesIt) {

@@ -15,7 +15,7 @@ constexpr std::string_view kUsage =
     "       wattora-cli calc [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
     "                        [--set NAME=TEXT]... [--click NAME]... [--save-as PATH] [--page N]\n"
     "       wattora-cli report [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
-    "                        [--set NAME=TEXT]... [--click NAME]... (--rtf | --xls) OUT\n";
+    "                        [--set NAME=TEXT]... [--click NAME]... (--pdf | --rtf | --xls | --xlsx) OUT\n";
 
 }  // namespace
 

@@ -96,8 +96,8 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
   std::optional<ReportRequest> request = ParseReportRequest(args, ports.program, err);
   if (!request) return 2;
   if (request->needsDevice && !ports.makeDevice) {
-    err << ports.program << " report: PDF and XLSX files are written by wattora-report, which links the "
-        << "desktop toolkit; " << ports.program << " writes RTF and XLS\n";
+    err << ports.program << " report: PDF and XLSX files are written by wattora-report, which was not found "
+        << "beside " << ports.program << "; RTF and XLS are written without it\n";
     return 2;
   }
   ScriptedUserInterface ui;

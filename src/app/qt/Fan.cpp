@@ -83,8 +83,9 @@ void Fan::Start(const std::string& commandLineFile) {
   dispatching_ = true;
   Guarded([&] { firstRun = MainWindowShown(*state_, commandLineFile); });
   dispatching_ = false;
-  SyncWidgets();
+  // The designed captions in the language first, then everything the core has set over them.
   ApplyLanguage(this, TextTable::MainWindow);
+  SyncWidgets(true);
   if (firstRun) {
     QTimer::singleShot(kFirstRunDelayMs, this, [this] {
       if (dispatching_) return;
@@ -126,7 +127,12 @@ bool Fan::RunProgramSetup(int page) {
                              [this](std::string_view topic) { ui_.ShowHelpTopic(topic); },
                              state_->record.Application != ApplicationKind::None,
                              page == 1 ? SetupPage::ReportLayout : SetupPage::Preferences};
-  return wattora::RunProgramSetup(context, this);
+  const bool saved = wattora::RunProgramSetup(context, this);
+  // The main window takes a newly chosen language when the setup dialog closes; what the core
+  // has set stays over the designed captions.
+  ApplyLanguage(this, TextTable::MainWindow);
+  SyncWidgets(true);
+  return saved;
 }
 
 void Fan::closeEvent(QCloseEvent* event) {

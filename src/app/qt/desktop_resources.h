@@ -1,5 +1,5 @@
 #pragma once
-// The pictures of the desktop program (splash, About, main menu) live in a Qt resource
+// The pictures of the desktop program (splash, About, main menu, icon) live in a Qt resource
 // compiled into the static Qt library; windows that show them load it first.
 
 namespace wattora {

@@ -135,7 +135,9 @@ void FormBinder::Connect(const std::string& name, ComponentKind kind, QObject* t
             },
             edit));
       }
-      connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+      // textChanged rather than textEdited: assistive technology sets a field's text without
+      // typing, and the binder's own writes are blocked.
+      connect(edit, &QLineEdit::textChanged, this, [this, name](const QString& text) {
         Send(EditEvent(name, text.toStdString()));
       });
       edit->installEventFilter(this);
@@ -156,7 +158,9 @@ void FormBinder::Connect(const std::string& name, ComponentKind kind, QObject* t
       connect(static_cast<QAction*>(target), &QAction::triggered, this, [this, name] { Send(MenuEvent(name)); });
       break;
     case ComponentKind::ComboBox:
-      connect(static_cast<QComboBox*>(target), &QComboBox::activated, this,
+      // Any change of the current entry (the mouse, the keyboard or assistive technology);
+      // the binder's own writes are blocked.
+      connect(static_cast<QComboBox*>(target), &QComboBox::currentIndexChanged, this,
               [this, name](int index) { Send(ComboEvent(name, index)); });
       break;
     case ComponentKind::PageControl:
@@ -203,10 +207,10 @@ void FormBinder::Sync(bool force) {
 }
 
 void FormBinder::WriteTitle() {
+  // Compared with the window itself: applying a language writes the designed title.
   const std::string& title = form_.WindowTitle();
-  if (title == titleSeen_ && !title.empty()) return;
-  titleSeen_ = title;
-  if (!title.empty()) root_.window()->setWindowTitle(Q(title));
+  QWidget* window = root_.window();
+  if (!title.empty() && window->windowTitle() != Q(title)) window->setWindowTitle(Q(title));
 }
 
 void FormBinder::Write(const Binding& binding, QObject* target) {

@@ -67,7 +67,6 @@ class FormBinder : public QObject {
   EventSink sink_;
   std::vector<Binding> bindings_;
   std::uint64_t formSeen_ = ~std::uint64_t{0};
-  std::string titleSeen_;
   bool writing_ = false;
 };
 

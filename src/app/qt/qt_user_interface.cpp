@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "app/qt/apply_language.h"
 #include "app/qt/About.h"
 #include "app/qt/AppSelect.h"
 #include "app/qt/EngUnits.h"
@@ -37,8 +36,17 @@ QMessageBox::Icon IconFor(MessageType type) {
 
 }  // namespace
 
+QtUserInterface::DialogScope::DialogScope(const QtUserInterface& ui)
+    : window_(ui.parent_ ? ui.parent_->window() : nullptr) {
+  if (ui.beforeDialog_) ui.beforeDialog_();
+}
+
+QtUserInterface::DialogScope::~DialogScope() {
+  if (window_ && window_->isVisible() && !window_->isActiveWindow()) window_->activateWindow();
+}
+
 Button QtUserInterface::ShowMessage(const MessageRequest& request) {
-  BeforeDialog();
+  const DialogScope scope = BeforeDialog();
   // Core joins the parts of a message with CR, which a Qt label does not break at.
   QString text = QString::fromStdString(request.text);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -78,7 +86,7 @@ QString QtUserInterface::StartPath(const std::string& initialName) const {
 }
 
 std::optional<std::string> QtUserInterface::ChooseFileToOpen(const FileDialogRequest& request) {
-  BeforeDialog();
+  const DialogScope scope = BeforeDialog();
   const QString path = QFileDialog::getOpenFileName(parent_, QString::fromStdString(request.title),
                                                     StartPath(request.initialName),
                                                     QString::fromStdString(request.filter));
@@ -87,7 +95,7 @@ std::optional<std::string> QtUserInterface::ChooseFileToOpen(const FileDialogReq
 }
 
 std::optional<std::string> QtUserInterface::ChooseFileToSave(const FileDialogRequest& request) {
-  BeforeDialog();
+  const DialogScope scope = BeforeDialog();
   const QString path = QFileDialog::getSaveFileName(parent_, QString::fromStdString(request.title),
                                                     StartPath(request.initialName),
                                                     QString::fromStdString(request.filter));
@@ -96,19 +104,19 @@ std::optional<std::string> QtUserInterface::ChooseFileToSave(const FileDialogReq
 }
 
 void QtUserInterface::ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) {
-  BeforeDialog();
+  const DialogScope scope = BeforeDialog();
   ExportIt dialog(proceed, [this] { ShowHelpTopic("Step_7"); }, parent_);
   dialog.exec();
 }
 
 void QtUserInterface::ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) {
-  BeforeDialog();
+  const DialogScope scope = BeforeDialog();
   MailIt dialog(draft, createMail, parent_);
   dialog.exec();
 }
 
 ApplicationChoice QtUserInterface::ChooseApplication() {
-  BeforeDialog();
+  const DialogScope scope = BeforeDialog();
   AppSelect dialog(parent_);
   switch (dialog.Run()) {
     case ApplicationKind::Fan: return ApplicationChoice::Fan;
@@ -119,21 +127,18 @@ ApplicationChoice QtUserInterface::ChooseApplication() {
 }
 
 SetupOverviewResult QtUserInterface::ShowSetupOverview(SetupOverviewContent& content) {
-  BeforeDialog();
+  const DialogScope scope = BeforeDialog();
   EngUnits dialog(parent_);
   return dialog.Run(content);
 }
 
 bool QtUserInterface::ShowProgramSetup(int page) {
-  BeforeDialog();
-  const bool saved = programSetup_ ? programSetup_(page) : false;
-  // The main window takes a newly chosen language when the setup dialog closes.
-  if (parent_) ApplyLanguage(parent_->window(), TextTable::MainWindow);
-  return saved;
+  const DialogScope scope = BeforeDialog();
+  return programSetup_ ? programSetup_(page) : false;
 }
 
 void QtUserInterface::ShowAbout() {
-  BeforeDialog();
+  const DialogScope scope = BeforeDialog();
   About dialog(parent_);
   dialog.exec();
 }
@@ -163,7 +168,7 @@ bool QtUserInterface::PrintChart(std::string_view chartName) {
   if (charts_ == nullptr || !charts_->Has(chartName)) return false;
   NumberSeparators separators{".", ","};
   if (units_ != nullptr) separators = {units_->DecimalSeparator, units_->ThousandsSeparator};
-  BeforeDialog();
+  const DialogScope scope = BeforeDialog();
   return PrintChartWithDialog(charts_->Named(chartName), parent_, separators);
 }
 

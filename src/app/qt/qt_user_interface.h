@@ -45,9 +45,20 @@ class QtUserInterface : public UserInterface {
   void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
 
  private:
-  void BeforeDialog() {
-    if (beforeDialog_) beforeDialog_();
-  }
+  // Brings the widgets up to date before a dialog opens and gives the main window its
+  // activation back when the dialog closes (without a window manager nobody else does, and a
+  // field would then never see the focus leave it).
+  class DialogScope {
+   public:
+    explicit DialogScope(const QtUserInterface& ui);
+    ~DialogScope();
+    DialogScope(const DialogScope&) = delete;
+    DialogScope& operator=(const DialogScope&) = delete;
+
+   private:
+    QWidget* window_;
+  };
+  [[nodiscard]] DialogScope BeforeDialog() const { return DialogScope(*this); }
   QString StartPath(const std::string& initialName) const;
 
   QWidget* parent_;

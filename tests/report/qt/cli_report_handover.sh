@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# wattora-cli's report command hands PDF and XLSX over to wattora-report beside it: the files
+# are written, the messages name wattora-cli, and the exit statuses are the command's own.
+#   cli_report_handover.sh WATTORA_CLI EXAMPLES_FOLDER
+set -euo pipefail
+cli=$1
+examples=$2
+folder=$(mktemp -d /tmp/wattora-cli-report-XXXXXX)
+trap 'rm -rf "$folder"' EXIT
+export HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/.config"
+unset XDG_RUNTIME_DIR DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+mkdir -p "$HOME"
+fail() { echo "FAILED: $*"; exit 1; }
+
+"$cli" report "$examples/fan_office_tower.DMC" --pdf "$folder/fan.pdf" >"$folder/out" 2>"$folder/err" ||
+  fail "PDF report exited $? ($(cat "$folder/err"))"
+grep -q "fan.pdf" "$folder/out" || fail "the written path is not printed"
+[ ! -s "$folder/err" ] || fail "a written report leaves messages: $(cat "$folder/err")"
+pdftotext -layout "$folder/fan.pdf" "$folder/fan.txt"
+grep -q "Office Tower" "$folder/fan.txt" || fail "the PDF lacks the customer's text"
+
+"$cli" report --option LANGUAGE=1 "$examples/fan_office_tower.DMC" --xlsx "$folder/fan" >/dev/null 2>"$folder/err" ||
+  fail "XLSX report exited $? ($(cat "$folder/err"))"
+[ "$(head -c 2 "$folder/fan.xlsx")" = "PK" ] || fail "fan.xlsx is not a workbook"
+
+set +e
+"$cli" report "$folder/missing.DMC" --pdf "$folder/missing.pdf" 2>"$folder/err"
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "an unreadable file exited $status"
+grep -q "^wattora-cli report: " "$folder/err" || fail "the message does not name wattora-cli: $(cat "$folder/err")"
+[ ! -e "$folder/missing.pdf" ] || fail "a PDF was written for an unreadable file"
