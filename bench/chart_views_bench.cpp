@@ -10,17 +10,13 @@
 #include "app/main_window.h"
 #include "app/qt/Fan.h"
 #include "app/recalculate.h"
+#include "desktop_bench_app.h"
 #include "ui/scripted_user_interface.h"
 
 namespace {
 
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "wattora_qt_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return application;
-}
+// One application for the benchmarks of this program (desktop_bench.cpp shares it).
+QApplication& Application() { return wattora::DesktopBenchApplication(); }
 
 // The default fan analysis on step 2, its charts in the views of a main window that shows it.
 struct Step2OnScreen {

@@ -86,6 +86,7 @@ void ShowStepsScreen(Form& form) {
   form.SetVisible("GuideScreen", false);
   form.SetVisible("GraphsScreen", false);
   form.SetVisible("StepsScreen", true);
+  form.Pages("CalcPanel").SetVisible(true);  // hidden while a graph page was open
   form.Pages("CalcPanel").SetActivePage(0);
 }
 

@@ -49,6 +49,7 @@ void StartAnalysis(MainWindowState& state, ApplicationKind kind) {
   Recalculate(state);
   form.Pages("CalcPanel").SetActivePage(0);
   form.SetVisible("GraphsScreen", false);
+  form.Pages("CalcPanel").SetVisible(true);  // hidden while a graph page was open
   ShowSystemDataPage(form);
   if (kind == ApplicationKind::Pump) {
     SetPumpTitles(state);

@@ -11,6 +11,7 @@
 #include "app/analysis_steps.h"
 #include "app/input_fields.h"
 #include "app/main_window_commands.h"
+#include "app/recovery_file.h"
 #include "charts/chart_names.h"
 #include "charts/chart_printing.h"
 #include "charts/graph_page.h"
@@ -18,6 +19,7 @@
 #include "curve/curve_lock.h"
 #include "options/recent_analyses.h"
 #include "report/report_output.h"
+#include "ui/messages.h"
 #include "ui/fatal.h"
 
 namespace wattora {
@@ -181,7 +183,13 @@ std::string SelectTab(MainWindow& window, const UserEvent& event) {
   return {};
 }
 
+EventHook& CurrentEventHook() {
+  static EventHook hook;
+  return hook;
+}
+
 std::string Handle(MainWindow& window, const UserEvent& event) {
+  if (CurrentEventHook()) CurrentEventHook()(event);
   Form& form = window.form;
   switch (event.kind) {
     case EventKind::Edit:
@@ -214,10 +222,18 @@ std::string Dispatch(MainWindow& window, const UserEvent& event) {
   }
 }
 
+EventHook SetEventHook(EventHook hook) { return std::exchange(CurrentEventHook(), std::move(hook)); }
+
 void ReportUnexpectedError(MainWindow& window, std::string_view what) {
   std::string text = "EXCEPTION ERROR : ";
   text += what;
   text += " Program Aborted !";
+  if (const std::string kept = WriteRecoveryFile(window, window.RecoveryFolder); !kept.empty()) {
+    text += '\r';
+    text += Message(TextTable::MessageHolder, "IDS_230");
+    text += '\r';
+    text += kept;
+  }
   FatalError(window.ui, text, MessageType::Error, Button::OK);
 }
 

@@ -3,6 +3,7 @@
 // its handler here, for the desktop windows, the command line and the tests alike. Anything a
 // handler lets escape is reported as the program's unexpected error.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,8 +46,16 @@ inline UserEvent ComboEvent(std::string_view combo, int index) {
 // or one that is not offered).
 std::string Dispatch(MainWindow& window, const UserEvent& event);
 
+// Runs before every handler, inside the dispatcher's guard, so that tests can make a handler
+// fail. Returns the hook it replaces; an empty one runs nothing.
+using EventHook = std::function<void(const UserEvent&)>;
+EventHook SetEventHook(EventHook hook);
+
 // The unexpected-error policy: "EXCEPTION ERROR : " with the error's text and
 // " Program Aborted !" in an error box, then the program ends through the terminate hook.
+// An analysis with unsaved changes is first kept in a recovery file of the window's
+// RecoveryFolder, and the message names that file; when it cannot be written the message
+// goes out without it.
 [[noreturn]] void ReportUnexpectedError(MainWindow& window, std::string_view what);
 
 }  // namespace wattora

@@ -2,6 +2,8 @@
 // The main window's session with every component of its form in place, its settings stores,
 // and what creating the window does to it.
 
+#include <string>
+
 #include "app/modal_user_interface.h"
 #include "options/memory_settings_store.h"
 #include "options/settings_store.h"
@@ -32,6 +34,9 @@ struct MainWindow : MainWindowPorts, MainWindowState {
 
   SettingsStore& mainWindowStore;
   SettingsStore& setupStore;
+  // The user's data folder (UTF-8), where an analysis with unsaved changes is kept when the
+  // program ends on an unexpected error; empty: nowhere.
+  std::string RecoveryFolder;
 };
 
 // What creating the main window does to the core state: the currency symbol back to "$",

@@ -7,6 +7,7 @@
 #include "app/analysis_commands.h"
 #include "app/analysis_steps.h"
 #include "app/recalculate.h"
+#include "app/recovery_file.h"
 #include "files/file_io.h"
 #include "options/EngUnits.h"
 #include "options/main_window_settings.h"
@@ -117,6 +118,7 @@ bool MainWindowShown(MainWindow& window, std::string_view commandLineFile) {
   form.SetChecked(kIntroductionCheckBox, window.options.ShowIntroduction);
   FillFieldsFromDefaults(window, FieldGroup::NewAnalysis);
   form.SetVisible("DutyCyclePanel", false);
+  OfferRecoveryFile(window);
   if (!commandLineFile.empty() && RegularFileExists(commandLineFile)) {
     OpenNamedAnalysis(window, window.mainWindowStore, commandLineFile);
   }
@@ -197,6 +199,7 @@ void ContinueToStep1Command(MainWindow& window) {
   form.SetVisible("GuideScreen", false);
   form.SetVisible("GraphsScreen", false);
   form.SetVisible("StepsScreen", true);
+  form.Pages("CalcPanel").SetVisible(true);  // hidden while a graph page was open
   form.Pages("CalcPanel").SetActivePage(0);
   form.SetWindowTitle(StepsWindowTitle(window));
 }

@@ -26,8 +26,9 @@ void AddMainWindowCommands(Form& form);
 void ShowMainMenu(MainWindowState& state);
 
 // "Main window shown", once the options are loaded: the main menu, the first-start mark,
-// the recent list and the file named on the command line (empty: none). Returns whether the
-// first-run question is due (the caller asks it about a second later with FirstRunQuestion).
+// the recent list, the offer of a recovery file and the file named on the command line
+// (empty: none). Returns whether the first-run question is due (the caller asks it about a
+// second later with FirstRunQuestion).
 bool MainWindowShown(MainWindow& window, std::string_view commandLineFile);
 void FirstRunQuestion(MainWindow& window);
 

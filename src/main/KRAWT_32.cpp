@@ -14,7 +14,10 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Names the user's data folder (where a recovery file is kept), whatever the binary is called.
+  QCoreApplication::setApplicationName(QStringLiteral("wattora"));
   wattora::ApplyDesktopStyle(application);
+  wattora::InstallDesktopTerminateHook();
   // The desktop entry the windows belong to (wattora.desktop) and the icon they show.
   QGuiApplication::setDesktopFileName(QStringLiteral("wattora"));
   wattora::LoadDesktopResources();

@@ -66,3 +66,29 @@ TEST(EventMonkey, RandomEventsNeverCrashOrShowNonNumbers) {
 
 }  // namespace
 }  // namespace wattora::testing
+
+namespace wattora::testing {
+namespace {
+
+// The graph page hides the step pages; whatever leaves it for the steps shows them again
+// (the steps screen was once left empty after a new analysis from the menu).
+TEST(GraphPage, EveryWayBackToTheStepsShowsTheStepPages) {
+  for (const UserEvent& leave : {ClickEvent("GOBACKGRAPHS"), MenuEvent("FanAnalysisItem"),
+                                 MenuEvent("PumpAnalysisItem"), ClickEvent("NEWPUMP")}) {
+    SCOPED_TRACE(leave.name);
+    TestWindow w;
+    w.state.options.ShowIntroduction = false;
+    w.state.options.ShowSetupOverview = false;
+    ASSERT_EQ(Dispatch(w.state, ClickEvent("NEWFAN")), "");
+    ASSERT_EQ(Dispatch(w.state, ClickEvent("GRAPHS")), "");
+    ASSERT_TRUE(w.state.form.Visible("GraphsScreen"));
+    ASSERT_FALSE(w.state.form.Pages("CalcPanel").Visible());
+    for (int i = 0; i < 3; ++i) w.ui.QueueAnswer(Button::No);
+    EXPECT_EQ(Dispatch(w.state, leave), "");
+    EXPECT_TRUE(w.state.form.Visible("StepsScreen"));
+    EXPECT_TRUE(w.state.form.Pages("CalcPanel").Visible());
+  }
+}
+
+}  // namespace
+}  // namespace wattora::testing

@@ -1,7 +1,8 @@
 #pragma once
 // One QApplication for the whole Qt test program, deleted when the tests end. Its settings
-// live in a private temporary folder (XDG_CONFIG_HOME and HOME point there before any
-// QSettings exists), so that tests never read or write the settings of the user who runs them.
+// and data live in a private temporary folder (XDG_CONFIG_HOME, XDG_DATA_HOME and HOME point
+// there before any QSettings exists), so that tests never read or write the settings or the
+// recovery files of the user who runs them.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ inline const QString& TestHome() {
     const QByteArray path(folder);
     qputenv("HOME", path);
     qputenv("XDG_CONFIG_HOME", path + "/.config");
+    qputenv("XDG_DATA_HOME", path + "/.local/share");
     return QString::fromUtf8(path);
   }();
   return home;

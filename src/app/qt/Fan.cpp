@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/qt/apply_language.h"
 #include "app/analysis_commands.h"
@@ -15,6 +18,7 @@
 #include "options/qt/qt_settings_store.h"
 #include "options/setup_settings.h"
 #include "report/qt/qt_report_device.h"
+#include "ui/fatal.h"
 #include "ui/translation_table.h"
 #ifdef _WIN32
 #include "report/qt/mapi_mail_client.h"
@@ -30,13 +34,25 @@ constexpr int kFirstRunDelayMs = 1000;
 
 }  // namespace
 
-Fan::Fan(QWidget* parent)
+void InstallDesktopTerminateHook() {
+  SetTerminateHook([] {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+  });
+}
+
+Fan::Fan(QWidget* parent) : Fan(nullptr, parent) {}
+
+Fan::Fan(UserInterface& port, QWidget* parent) : Fan(&port, parent) {}
+
+Fan::Fan(UserInterface* port, QWidget* parent)
     : QMainWindow(parent),
       form_(std::make_unique<Ui::Fan>()),
       ui_(this),
       mainWindowStore_(std::make_unique<QtSettingsStore>(kMainWindowSettingsKey)),
       setupStore_(std::make_unique<QtSettingsStore>(kSetupSettingsKey)),
-      state_(std::make_unique<MainWindow>(ui_, *mainWindowStore_, *setupStore_)) {
+      state_(std::make_unique<MainWindow>(port != nullptr ? *port : ui_, *mainWindowStore_, *setupStore_)) {
+  state_->RecoveryFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   LoadDesktopResources();
   form_->setupUi(this);
   ui_.SetCharts(&state_->charts, &state_->units);
@@ -65,7 +81,10 @@ Fan::~Fan() = default;
 void Fan::Start(const std::string& commandLineFile) {
   LoadProgramOptions(*setupStore_, state_->options, state_->units);
   ApplyToolkitLanguage(state_->options.LanguageIndex);
-  const bool firstRun = MainWindowShown(*state_, commandLineFile);
+  bool firstRun = false;
+  dispatching_ = true;
+  Guarded([&] { firstRun = MainWindowShown(*state_, commandLineFile); });
+  dispatching_ = false;
   // The designed captions in the language first, then everything the core has set over them.
   ApplyLanguage(this, TextTable::MainWindow);
   SyncWidgets(true);
@@ -73,7 +92,7 @@ void Fan::Start(const std::string& commandLineFile) {
     QTimer::singleShot(kFirstRunDelayMs, this, [this] {
       if (dispatching_) return;
       dispatching_ = true;
-      FirstRunQuestion(*state_);
+      Guarded([this] { FirstRunQuestion(*state_); });
       dispatching_ = false;
       SyncWidgets();
     });
@@ -81,7 +100,7 @@ void Fan::Start(const std::string& commandLineFile) {
 }
 
 void Fan::OpenFromCommandLine(const std::string& path) {
-  OpenNamedAnalysis(*state_, *mainWindowStore_, path);
+  Guarded([&] { OpenNamedAnalysis(*state_, *mainWindowStore_, path); });
   SyncWidgets();
 }
 
@@ -127,7 +146,7 @@ void Fan::closeEvent(QCloseEvent* event) {
   bool mayClose = false;
   if (!dispatching_) {
     dispatching_ = true;
-    mayClose = MayCloseProgram(*state_);
+    Guarded([&] { mayClose = MayCloseProgram(*state_); });
     dispatching_ = false;
     SyncWidgets();
   }
@@ -136,6 +155,15 @@ void Fan::closeEvent(QCloseEvent* event) {
     event->accept();
   } else {
     event->ignore();
+  }
+}
+
+void Fan::Guarded(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    if (FatalErrorInProgress()) throw;
+    ReportUnexpectedError(*state_, error.what());
   }
 }
 

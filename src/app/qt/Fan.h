@@ -5,6 +5,7 @@
 // the state into them and sends their user events into the core's event path.
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,11 +25,18 @@ namespace wattora {
 
 class FormBinder;
 
+// How the desktop program ends after a fatal error's message: at once, without unwinding the
+// windows and the application that are in the middle of a handler.
+void InstallDesktopTerminateHook();
+
 class Fan : public QMainWindow {
   Q_OBJECT
 
  public:
   explicit Fan(QWidget* parent = nullptr);
+  // With another port for the messages and dialogs that core asks for (tests answer them
+  // without modal boxes).
+  explicit Fan(UserInterface& port, QWidget* parent = nullptr);
   ~Fan() override;
 
   MainWindow& State() { return *state_; }
@@ -51,7 +59,10 @@ class Fan : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  Fan(UserInterface* port, QWidget* parent);
   bool RunProgramSetup(int page);
+  // Core work that runs outside the event path, under the same unexpected-error policy.
+  void Guarded(const std::function<void()>& work);
   // Copies what changed into the widgets and the chart views.
   void SyncWidgets(bool force = false);
 

@@ -49,8 +49,11 @@ QtUserInterface::DialogScope::~DialogScope() {
 
 Button QtUserInterface::ShowMessage(const MessageRequest& request) {
   const DialogScope scope = BeforeDialog();
-  QMessageBox box(IconFor(request.type), QString::fromStdString(request.title),
-                  QString::fromStdString(request.text), QMessageBox::NoButton, parent_);
+  // Core joins the parts of a message with CR, which a Qt label does not break at.
+  QString text = QString::fromStdString(request.text);
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox box(IconFor(request.type), QString::fromStdString(request.title), text,
+                  QMessageBox::NoButton, parent_);
   std::map<QAbstractButton*, Button> buttons;
   for (std::size_t i = 0; i < request.buttons.size(); ++i) {
     const Button b = request.buttons[i];

@@ -78,9 +78,22 @@ QList<QPointF> LinePoints(const std::vector<ChartPoint>& points) {
   return line;
 }
 
+// The axis lays out a tick item for every step of its range at once, also between the two
+// calls that set them: a wide new range under a narrow old step would make millions of them.
+// The wider step goes first, and no scale gets more ticks than an axis can show.
+constexpr double kMostTicks = 1000;
+
 void ApplyScale(QValueAxis& axis, const AxisScale& scale) {
-  axis.setRange(scale.minimum, scale.maximum);
-  axis.setTickInterval(scale.step);
+  const double range = scale.maximum - scale.minimum;
+  double step = scale.step;
+  if (std::isfinite(range) && range > 0 && !(step > 0 && range / step <= kMostTicks)) step = range / 10;
+  if (step > axis.tickInterval()) {
+    axis.setTickInterval(step);
+    axis.setRange(scale.minimum, scale.maximum);
+  } else {
+    axis.setRange(scale.minimum, scale.maximum);
+    axis.setTickInterval(step);
+  }
   axis.setLabelFormat(QStringLiteral("%.%1f").arg(scale.decimals));
 }
 
