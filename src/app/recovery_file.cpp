@@ -10,6 +10,7 @@
 #include "files/analysis_file_writer.h"
 #include "files/file_io.h"
 #include "session/field_binding.h"
+#include "ui/local_time.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -20,13 +21,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kRecoveryExtension = ".DMC";
 
 std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#if defined(_WIN32)
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
+  const std::tm local = LocalTimeNow();
   char text[32];
   const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H-%M-%S", &local);
   return std::string(text, length);

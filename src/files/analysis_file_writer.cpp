@@ -7,6 +7,7 @@
 #include "files/parameter_line.h"
 #include "files/section_lines.h"
 #include "files/windows1252.h"
+#include "ui/local_time.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <locale.h>
@@ -108,13 +109,7 @@ bool WriteAnalysisFile(MainWindowState& state, std::string_view path) {
 }
 
 std::string ShortDateText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#if defined(_WIN32)
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
+  const std::tm local = LocalTimeNow();
   char buffer[64];
   std::size_t size = 0;
 #ifdef WATTORA_POSIX_LOCALE
