@@ -35,7 +35,7 @@ QString WithoutAccelerator(QString caption) {
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), form_(std::make_unique<Ui::HelpWindow>()) {
   form_->setupUi(this);
-  form_->HelpSplitter->setSizes({260, 600});
+  form_->HelpSplitter->setSizes({300, 560});
   form_->HelpBackButton->setEnabled(false);
   form_->HelpForwardButton->setEnabled(false);
 
