@@ -132,7 +132,7 @@ TEST_F(HelpWindowTest, SaysSoInTheProgramsLanguageWhenAFileOrTopicIsMissing) {
       {1, missing, "Step_6", "IDS_1", QDir::toNativeSeparators(missing)},
       {0, broken, "Step_6", "IDS_2", QDir::toNativeSeparators(broken)},
       {0, HelpFilePath(0), "Step_9", "IDS_3", QStringLiteral("\"Step_9\"")},
-      {1, HelpFilePath(1), "step_6", "IDS_3", QStringLiteral("\"step_6\"")},  // names are exact
+      {1, HelpFilePath(1), "step_6", "IDS_3", QStringLiteral("\u201Estep_6\u201C")},  // names are exact
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.topic + " in language " + std::to_string(c.language));

@@ -92,7 +92,7 @@ void HelpWindow::OpenTopic(const QString& helpFile, const QString& topic) {
   }
   const QList<QHelpLink> links = engine_->documentsForIdentifier(topic);
   if (links.isEmpty()) {
-    ShowNotice("IDS_3", QStringLiteral("\"%1\"").arg(topic));
+    ShowNotice("IDS_3", HelpText("IDS_6").arg(topic));  // the quotation marks of the language
     return;
   }
   ShowPage(links.first().url);
