@@ -27,7 +27,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = science ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-field Description | grep -q 'variable-speed drive' || fail "Description: $(field Description)"
+# Here-strings, not pipes: grep -q leaves early and, under pipefail, the writer's SIGPIPE
+# would fail the check.
+grep -q 'variable-speed drive' <<<"$(field Description)" || fail "Description: $(field Description)"
 depends=$(field Depends)
 for needed in libqt6widgets6 libqt6charts6 libqt6printsupport6 libqt6gui6 libqt6core6 libxlsxwriter \
     libstdc++6 libc6 libqt6svg6 fonts-liberation2 xdg-utils; do
@@ -58,7 +60,7 @@ fi
 if grep -E '_tests|bench|\.a$|\.h$|/include/' "$work/contents.txt"; then fail "the package holds build files"; fi
 # Stripped programs.
 dpkg-deb -x "$deb" "$work/root"
-if file -L "$work/root/usr/bin/wattora-cli" | grep -q 'not stripped'; then fail "wattora-cli is not stripped"; fi
+if grep -q 'not stripped' <<<"$(file -L "$work/root/usr/bin/wattora-cli")"; then fail "wattora-cli is not stripped"; fi
 
 mkdir "$work/scratch"
 check_installed_tree "$work/root/usr" "$mime_tool" "$work/scratch" || failures=$((failures + 1))

@@ -38,10 +38,10 @@ check_installed_tree() {
   done
   local real
   for real in "$(readlink -f "$prefix/bin/wattora")" "$prefix/bin/wattora-cli" "$prefix/bin/wattora-report"; do
-    if readelf -d "$real" | grep -qE 'RPATH|RUNPATH'; then
+    if grep -qE 'RPATH|RUNPATH' <<<"$(readelf -d "$real")"; then
       fail "$real keeps a library search path: $(readelf -d "$real" | grep -E 'RPATH|RUNPATH')"
     fi
-    if ldd "$real" | grep -q 'not found'; then fail "$real misses libraries: $(ldd "$real" | grep 'not found')"; fi
+    if grep -q 'not found' <<<"$(ldd "$real")"; then fail "$real misses libraries: $(ldd "$real" | grep 'not found')"; fi
   done
 
   # The desktop entry: valid, starting an installed program with the file, for our MIME type.
