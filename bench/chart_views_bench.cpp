@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "app/analysis_steps.h"
+#include "default_fan_analysis.h"
 #include "app/events.h"
 #include "app/main_window.h"
 #include "app/qt/Fan.h"
@@ -26,14 +27,7 @@ struct Step2OnScreen {
   bool high = false;
 
   Step2OnScreen() {
-    wattora::CreateMainWindow(state);
-    state.options.ShowIntroduction = false;
-    wattora::StartAnalysis(state, wattora::ApplicationKind::Fan);
-    for (auto [field, text] : {std::pair{"A104", "0.100"}, {"A105", "50.0"}, {"A122", "50.0"},
-                               {"A125", "50.0"}, {"A109", "15,000"}}) {
-      state.form.SetText(field, text);
-    }
-    wattora::Recalculate(state);
+    StartDefaultFanAnalysis(state);
     for (const char* screen : {"MainMenuScreen", "GuideScreen", "GraphsScreen"}) {
       if (auto* widget = window.findChild<QWidget*>(screen)) widget->hide();
     }

@@ -5,6 +5,7 @@
 
 #include "counting_allocator.h"
 #include "app/analysis_steps.h"
+#include "default_fan_analysis.h"
 #include "app/events.h"
 #include "app/main_window.h"
 #include "energy/power_at_flow.h"
@@ -18,14 +19,7 @@ struct DefaultFan {
   wattora::ScriptedUserInterface ui;
   wattora::MainWindow state{ui};
   DefaultFan() {
-    wattora::CreateMainWindow(state);
-    state.options.ShowIntroduction = false;
-    wattora::StartAnalysis(state, wattora::ApplicationKind::Fan);
-    for (auto [field, text] : {std::pair{"A104", "0.100"}, {"A105", "50.0"}, {"A122", "50.0"},
-                               {"A125", "50.0"}, {"A109", "15,000"}}) {
-      state.form.SetText(field, text);
-    }
-    wattora::Recalculate(state);
+    StartDefaultFanAnalysis(state);
   }
 };
 
