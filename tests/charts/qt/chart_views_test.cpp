@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QAreaSeries>
+#include <QChartView>
+#include <QLineEdit>
 #include <QFrame>
 #include <QLegendMarker>
 #include <QSignalSpy>
@@ -33,6 +36,11 @@ struct Screen {
   std::unique_ptr<QWidget> root;
   ChartViews views;
 };
+
+// The Qt Charts view inside a chart's view; nullptr until the view has been shown.
+QChartView* Canvas(const Screen& screen, std::string_view chart) {
+  return screen.views.View(chart)->findChild<QChartView*>();
+}
 
 QColor Rgb(std::uint32_t rgb) { return QColor(QRgb(rgb)); }
 
@@ -82,6 +90,62 @@ TEST(ChartViews, AttachAViewToEveryFrameAndSkipChartsWithout) {
   ASSERT_NE(views.View("DutyChart"), nullptr);
   EXPECT_EQ(views.View("DutyChart")->parentWidget(), frame);
   EXPECT_EQ(frame->layout()->indexOf(views.View("DutyChart")), 0);
+}
+
+TEST(ChartViews, BuildTheirChartsWhenFirstShownOrAskedForAndKeepThem) {
+  WalkedAnalysis analysis;
+  TestApplication();
+  const ChartSet& charts = analysis.state.charts;
+  const auto root = testing::ChartFrames(charts);
+  auto* powerFrame = root->findChild<QFrame*>("PowerChart1");
+  powerFrame->hide();
+  ChartViews views = AttachChartViews(root.get(), charts);
+  views.SetNumberSeparators({",", "."});
+  const auto canvas = [&](std::string_view chart) { return views.View(chart)->findChild<QChartView*>(); };
+  charts.ForEach([&](const std::string& name, const Chart&) { EXPECT_EQ(canvas(name), nullptr) << name; });
+
+  root->show();
+  charts.ForEach([&](const std::string& name, const Chart& model) {
+    SCOPED_TRACE(name);
+    ChartView* view = views.View(name);
+    if (name == "PowerChart1") {
+      EXPECT_EQ(canvas(name), nullptr);
+      return;
+    }
+    QChartView* shown = canvas(name);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->geometry(), view->rect());
+    EXPECT_EQ(view->accessibleName().toStdString(), model.Title);
+    EXPECT_TRUE(shown->accessibleName().isEmpty());
+    EXPECT_EQ(shown->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(view->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(shown->chart()->locale().decimalPoint(), ",");  // told before the canvas existed
+    EXPECT_EQ(&view->Scene(), &view->Scene());
+    EXPECT_EQ(view->findChildren<QChartView*>().size(), 1);
+  });
+
+  // The canvas follows its view's size, and the automatic axis steps follow the canvas.
+  ChartView* curve = views.View("CurveChart");
+  QChartView* curveCanvas = canvas("CurveChart");
+  curve->resize(400, 130);
+  EXPECT_EQ(curveCanvas->geometry(), curve->rect());
+  const double shortStep = curve->Scene().LeftScale().step;
+  curve->resize(400, 900);
+  EXPECT_EQ(curveCanvas->geometry(), curve->rect());
+  EXPECT_LT(curve->Scene().LeftScale().step, shortStep);
+  EXPECT_EQ(canvas("CurveChart"), curveCanvas);
+
+  // Asked for its scene while hidden, a view builds an empty one; the chart waiting for it is
+  // drawn when it is shown.
+  ChartView* power = views.View("PowerChart1");
+  EXPECT_EQ(power->Scene().LineOf("PowerRequired_Drive"), nullptr);
+  ASSERT_NE(canvas("PowerChart1"), nullptr);
+  EXPECT_EQ(canvas("PowerChart1")->chart()->locale().decimalPoint(), ",");
+  powerFrame->show();
+  ExpectSeriesAsInTheForm(power->Scene(), charts.Named("PowerChart1"));
+  EXPECT_EQ(canvas("PowerChart1")->geometry(), power->rect());
+  EXPECT_EQ(power->accessibleName().toStdString(), charts.Named("PowerChart1").Title);
 }
 
 TEST(ChartViews, ShowEverySeriesTitleAndAxisOfAFanAnalysis) {
@@ -262,22 +326,28 @@ TEST(ChartViews, ClicksOpenThePagesOfTheirCharts) {
   screen.analysis.Click("GOBACK");
   screen.analysis.Click("GOBACK");
   screen.analysis.Click("GOBACK");
+  // A field being edited loses the focus to the chart clicked, so that its edit ends first.
+  auto* field = new QLineEdit(screen.root.get());
+  field->show();
+  screen.root->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen.root.get()));
+  field->setFocus();
+  ASSERT_TRUE(field->hasFocus());
   std::vector<std::string> clicked;
   screen.views.OnClick([&](const std::string& chart) {
     clicked.push_back(chart);
     Dispatch(state, ClickEvent(chart));
   });
-  const auto click = [&](const char* chart) {
-    QTest::mouseClick(screen.views.View(chart)->viewport(), Qt::LeftButton);
-  };
+  const auto click = [&](const char* chart) { QTest::mouseClick(Canvas(screen, chart)->viewport(), Qt::LeftButton); };
   click("DutyChart");
+  EXPECT_EQ(QApplication::focusWidget(), screen.views.View("DutyChart"));
   EXPECT_TRUE(state.form.Visible("DutyCyclePanel"));
   screen.analysis.Click("GOBACKSTEP2");
   click("CurveChart");
   EXPECT_TRUE(state.form.Visible("FanAdvanced"));
   click("Chart1");
   EXPECT_TRUE(state.form.Visible("ADVANCEDGRAPH"));
-  QTest::mouseClick(screen.views.View("PowerChart1")->viewport(), Qt::RightButton);
+  QTest::mouseClick(Canvas(screen, "PowerChart1")->viewport(), Qt::RightButton);
   EXPECT_EQ(clicked, (std::vector<std::string>{"DutyChart", "CurveChart", "Chart1"}));
 }
 
