@@ -50,9 +50,10 @@ class ChartCanvas : public QChartView {
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(120, 90);
-  // As a Qt Charts view would: Tab and a click stop here, so that a click on a chart ends the
-  // edit of a field first.
-  setFocusPolicy(Qt::StrongFocus);
+  // As the Qt Charts view this stands for: it grows into the room it is given, and Tab, a click
+  // or the wheel stop here, so that a click on a chart ends the edit of a field first.
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setFocusPolicy(Qt::WheelFocus);
 }
 
 ChartCanvas& ChartView::Canvas() {

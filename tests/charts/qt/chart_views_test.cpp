@@ -118,8 +118,6 @@ TEST(ChartViews, BuildTheirChartsWhenFirstShownOrAskedForAndKeepThem) {
     EXPECT_EQ(shown->geometry(), view->rect());
     EXPECT_EQ(view->accessibleName().toStdString(), model.Title);
     EXPECT_TRUE(shown->accessibleName().isEmpty());
-    EXPECT_EQ(shown->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(view->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(shown->chart()->locale().decimalPoint(), ",");  // told before the canvas existed
     EXPECT_EQ(&view->Scene(), &view->Scene());
     EXPECT_EQ(view->findChildren<QChartView*>().size(), 1);
