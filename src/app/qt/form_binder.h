@@ -26,6 +26,8 @@ class QWidget;
 
 namespace wattora {
 
+class ObjectIndex;
+
 class FormBinder : public QObject {
   Q_OBJECT
 
@@ -55,7 +57,8 @@ class FormBinder : public QObject {
     std::uint64_t seen = ~std::uint64_t{0};
   };
 
-  void Bind(const std::string& name, ComponentKind kind, const Component& component);
+  void Bind(const ObjectIndex& index, const std::string& name, ComponentKind kind,
+            const Component& component);
   void Connect(const std::string& name, ComponentKind kind, QObject* target);
   void Write(const Binding& binding, QObject* target);
   void WriteTitle();
