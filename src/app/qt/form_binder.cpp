@@ -97,17 +97,23 @@ class ObjectIndex {
 
 FormBinder::FormBinder(QWidget& root, const Form& form, const UnitSettings& units, EventSink sink)
     : QObject(&root), root_(root), form_(form), units_(units), sink_(std::move(sink)) {
-  const ObjectIndex index(root_);
+  BindUnder(root_);
+}
+
+void FormBinder::BindUnder(QWidget& subtree) {
+  const ObjectIndex index(subtree);
   form_.ForEachComponent([&](const std::string& name, ComponentKind kind, const Component& component) {
     Bind(index, name, kind, component);
   });
   // Buttons that run a command the form has no component for (help topics, printing) still
   // reach the event path.
-  for (QAbstractButton* button : root_.findChildren<QAbstractButton*>()) {
+  for (QAbstractButton* button : subtree.findChildren<QAbstractButton*>()) {
     const std::string command = button->property("command").toString().toStdString();
     if (command.empty() || form_.Has(command, ComponentKind::Button)) continue;
     Connect(command, ComponentKind::Button, button);
   }
+  // Widgets made after the first sync get everything at the next one.
+  formSeen_ = ~std::uint64_t{0};
 }
 
 void FormBinder::Bind(const ObjectIndex& index, const std::string& name, ComponentKind kind,
@@ -150,7 +156,15 @@ void FormBinder::Bind(const ObjectIndex& index, const std::string& name, Compone
       for (QTabWidget* tabs : index.Named<QTabWidget>(name)) add(tabs);
       break;
   }
-  if (!binding.targets.empty()) bindings_.push_back(std::move(binding));
+  if (binding.targets.empty()) return;
+  const auto [known, added] = bindingOf_.try_emplace(name, bindings_.size());
+  if (added) {
+    bindings_.push_back(std::move(binding));
+    return;
+  }
+  Binding& existing = bindings_[known->second];
+  for (auto& target : binding.targets) existing.targets.push_back(std::move(target));
+  existing.seen = ~std::uint64_t{0};
 }
 
 void FormBinder::Connect(const std::string& name, ComponentKind kind, QObject* target) {
