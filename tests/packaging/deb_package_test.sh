@@ -31,7 +31,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # would fail the check.
 grep -q 'variable-speed drive' <<<"$(field Description)" || fail "Description: $(field Description)"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6charts6 libqt6printsupport6 libqt6gui6 libqt6core6 libxlsxwriter \
+# libxlsxwriter4 is opened at run time, so it is named by hand; the programs do not link it.
+for needed in libqt6widgets6 libqt6charts6 libqt6printsupport6 libqt6gui6 libqt6core6 libxlsxwriter4 \
     libstdc++6 libc6 libqt6svg6 fonts-liberation2 xdg-utils; do
   grep -q "\b$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
