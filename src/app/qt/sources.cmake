@@ -17,6 +17,8 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/EngUnits.h
   app/qt/forms/EngUnits.ui
   app/qt/desktop_resources.cpp
+  app/qt/raw_picture.cpp
+  app/qt/raw_picture.h
   app/qt/window_placement.cpp
   app/qt/desktop_style.cpp
   app/qt/qt_user_interface.cpp
