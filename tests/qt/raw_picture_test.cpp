@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QResource>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -103,6 +104,10 @@ TEST(RawPicture, TheBuiltPicturesShowExactlyTheirPngSources) {
     const QImage source(QStringLiteral(WATTORA_PICTURES_DIR "/%1.png").arg(QLatin1String(picture.name)));
     ASSERT_FALSE(source.isNull());
     EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32), source.convertToFormat(QImage::Format_ARGB32));
+    // Stored uncompressed and 4-byte aligned, so the pixels are used where they lie.
+    const QResource resource(QStringLiteral(":/pictures/%1.raw").arg(QLatin1String(picture.name)));
+    ASSERT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+    EXPECT_EQ(RawPictureImage(resource.data(), resource.size()).constBits(), resource.data() + 16);
   }
   EXPECT_TRUE(RawPicture(u"no_such_picture").isNull());
 }

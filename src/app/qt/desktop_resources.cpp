@@ -7,15 +7,12 @@
 #include "app/qt/raw_picture.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-static void InitWattoraImages() {
-  Q_INIT_RESOURCE(wattora_images);
-  Q_INIT_RESOURCE(raw_pictures);
-}
+static void InitRawPictures() { Q_INIT_RESOURCE(raw_pictures); }
 
 namespace wattora {
 
 void LoadDesktopResources() {
-  static const bool loaded = (InitWattoraImages(), true);
+  static const bool loaded = (InitRawPictures(), true);
   (void)loaded;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The pictures of the desktop program (splash, About, main menu, icon) live in Qt resources
-// compiled into the static Qt library; windows that show them load them first.
+// The pictures of the desktop program (splash, About, main menu, icon) live in a Qt resource
+// compiled into the static Qt library (app/qt/raw_picture.h); windows that show them load it
+// first.
 
 #include <QIcon>
 

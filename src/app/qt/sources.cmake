@@ -31,5 +31,4 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/forms/HelpWindow.ui
   app/qt/help_browser.cpp
   app/qt/help_browser.h
-  app/qt/images/wattora_images.qrc
 )
