@@ -21,6 +21,8 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/raw_picture.h
   app/qt/window_placement.cpp
   app/qt/desktop_style.cpp
+  app/qt/deferred_icon.cpp
+  app/qt/deferred_icon.h
   app/qt/qt_user_interface.cpp
   app/qt/report_charts.cpp
   app/qt/form_binder.cpp
