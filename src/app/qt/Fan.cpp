@@ -13,6 +13,7 @@
 #include "app/qt/desktop_resources.h"
 #include "app/qt/form_binder.h"
 #include "app/qt/pages/deferred_page.h"
+#include "app/qt/raw_picture.h"
 #include "app/qt/window_placement.h"
 #include "options/qt/MULT.h"
 #include "app/qt/report_charts.h"
@@ -56,6 +57,8 @@ Fan::Fan(UserInterface* port, QWidget* parent)
   state_->RecoveryFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   LoadDesktopResources();
   form_->setupUi(this);
+  form_->MainMenuPicture->setPixmap(RawPicture(u"main_menu"));
+  form_->GuidePicture->setPixmap(RawPicture(u"about"));
   ui_.SetCharts(&state_->charts, &state_->units);
   CentreOnScreen(*this);
   CreateMainWindow(*state_);
