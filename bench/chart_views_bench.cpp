@@ -28,6 +28,7 @@ struct Step2OnScreen {
 
   Step2OnScreen() {
     StartDefaultFanAnalysis(state);
+    window.BuildPages();
     for (const char* screen : {"MainMenuScreen", "GuideScreen", "GraphsScreen"}) {
       if (auto* widget = window.findChild<QWidget*>(screen)) widget->hide();
     }

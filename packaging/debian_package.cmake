@@ -28,9 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(WATTORA_BUILD_GUI)
   # Loaded or started at run time, so dpkg-shlibdeps cannot see them: the SVG icon engine (the
-  # window icon), the fonts the windows and the report are laid out with, xdg-email for the
-  # mail hand-over.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, xdg-utils")
+  # desktop theme's icons in the file and message dialogs may be SVG files; the program's own
+  # pictures are built in as raw pixels), libxlsxwriter (opened on the first XLSX export; the
+  # version is the one its shlibs file names, as dpkg-shlibdeps would), the fonts the windows
+  # and the report are laid out with, xdg-email for the mail hand-over.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libxlsxwriter4 (>= 1.1.4), fonts-liberation2, xdg-utils")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,7 +1,6 @@
 // The desktop program. All arguments joined with single spaces name an analysis file to
 // open at start-up; "--quit" opens the window and closes it again at once (a smoke test).
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -21,7 +20,7 @@ int main(int argc, char** argv) {
   // The desktop entry the windows belong to (wattora.desktop) and the icon they show.
   QGuiApplication::setDesktopFileName(QStringLiteral("wattora"));
   wattora::LoadDesktopResources();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/wattora.svg")));
+  QApplication::setWindowIcon(wattora::ProgramIcon());
 
   std::string file;
   bool quit = false;

@@ -53,9 +53,12 @@ class ReportDevice {
     (void)options;
     return false;
   }
-  virtual bool WriteXlsx(const CellSheet& sheet, const std::string& path) {
+  // False on failure; `problem` then says why, when the device knows more than that it
+  // failed (the message shows it under the general one).
+  virtual bool WriteXlsx(const CellSheet& sheet, const std::string& path, std::string& problem) {
     (void)sheet;
     (void)path;
+    (void)problem;
     return false;
   }
   // A picture of the report (logo or chart) for an RTF file; nullopt leaves it out.

@@ -122,8 +122,9 @@ std::string DialogFilterText(std::string_view table) {
   return filter + ")";
 }
 
+// False when the export failed; `problem` then holds what the device knows of the cause.
 bool WriteExport(MainWindowState& state, ReportSession& session, ReportModel& report, ReportKind kind,
-                 const std::string& path, bool exportOptions) {
+                 const std::string& path, bool exportOptions, std::string& problem) {
   ExportOptions options;
   options.documentTitle = report.caption;
   if (exportOptions && (kind == ReportKind::Pdf || kind == ReportKind::Rtf)) {
@@ -144,7 +145,7 @@ bool WriteExport(MainWindowState& state, ReportSession& session, ReportModel& re
     case ReportKind::Xlsx: {
       RearrangeForSpreadsheet(report);
       const CellSheet sheet = LayOutCells(report, state.units);
-      if (kind == ReportKind::Xlsx) return session.device->WriteXlsx(sheet, path);
+      if (kind == ReportKind::Xlsx) return session.device->WriteXlsx(sheet, path, problem);
       return SaveFileBytes(PathFromUtf8(path), WriteXls(sheet));
     }
     case ReportKind::Preview:
@@ -175,8 +176,11 @@ void ExportReport(MainWindowState& state, ReportSession& session, ReportModel& r
     const std::string question = path + std::string(Holder("IDS_135")) + '\r' + std::string(Holder("IDS_136"));
     if (Ask(state.ui, MessageType::Warning, question, {Button::Yes, Button::No}, "IDS_135") != Button::Yes) return;
   }
-  if (!WriteExport(state, session, report, kind, path, exportOptions)) {
-    ShowMessage(state.ui, TextTable::MessageHolder, MessageType::Error, "IDS_137", {Button::OK});
+  std::string problem;
+  if (!WriteExport(state, session, report, kind, path, exportOptions, problem)) {
+    std::string text(Holder("IDS_137"));
+    if (!problem.empty()) text += '\r' + problem;
+    Ask(state.ui, MessageType::Error, text, {Button::OK}, "IDS_137");
   }
 }
 

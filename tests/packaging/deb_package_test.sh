@@ -31,14 +31,25 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # would fail the check.
 grep -q 'variable-speed drive' <<<"$(field Description)" || fail "Description: $(field Description)"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6charts6 libqt6printsupport6 libqt6gui6 libqt6core6 libxlsxwriter \
+# libxlsxwriter4 is opened at run time, so it is named by hand; the programs do not link it.
+for needed in libqt6widgets6 libqt6charts6 libqt6printsupport6 libqt6gui6 libqt6core6 libxlsxwriter4 \
     libstdc++6 libc6 libqt6svg6 fonts-liberation2 xdg-utils; do
   grep -q "\b$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-# Every dependency is a package Debian has (the ones of this machine's release).
-for package in $(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g' | grep -v '^$'); do
-  apt-cache show "$package" > /dev/null 2>&1 || fail "Depends names $package, which apt does not know"
-done
+# Every dependency is a package Debian has (the ones of this machine's release), in a version
+# that meets the relation written by hand or by dpkg-shlibdeps.
+while IFS= read -r item; do
+  [[ "$item" =~ ^\ *([^ (]+)\ *(\((<<|<=|=|>=|>>)\ *([^ )]+)\))?\ *$ ]] || { fail "Depends has \"$item\""; continue; }
+  package=${BASH_REMATCH[1]} relation=${BASH_REMATCH[3]} version=${BASH_REMATCH[4]}
+  known=$(apt-cache show "$package" 2>/dev/null | sed -n 's/^Version: //p' || true)
+  if [ -z "$known" ]; then fail "Depends names $package, which apt does not know"; continue; fi
+  [ -z "$relation" ] && continue
+  met=false
+  for candidate in $known; do
+    if dpkg --compare-versions "$candidate" "$relation" "$version"; then met=true; fi
+  done
+  $met || fail "no version of $package apt knows ($known) is $relation $version"
+done < <(tr ',|' '\n\n' <<<"$depends" | grep -v '^ *$')
 
 dpkg-deb -I "$deb" > "$work/info.txt"
 if grep -qE '^ +(postinst|postrm|preinst|prerm|triggers)\b' "$work/info.txt"; then

@@ -209,6 +209,7 @@ TEST(DesktopMonkey, RandomEventsOnTheRealWidgetsNeverCrashOrShowNonNumbers) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   window.Start({});
+  window.BuildPages();  // the monkey picks from every widget, not only the main menu's
 
   Monkey monkey(window, port, seed);
   ASSERT_GT(monkey.FieldCount(), 50u);

@@ -33,7 +33,10 @@ namespace {
 
 class MainWindowComponentsTest : public ::testing::Test {
  protected:
-  MainWindowComponentsTest() { window_.show(); }
+  MainWindowComponentsTest() {
+    window_.show();
+    window_.BuildPages();
+  }
   std::vector<QWidget*> DesignedWidgets() {
     std::vector<QWidget*> widgets;
     for (QWidget* widget : window_.findChildren<QWidget*>()) {

@@ -13,11 +13,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <vector>
 
+#include "options/qt/qt_settings_store.h"
+#include "options/setup_settings.h"
 #include "qt/main_window_widgets.h"
 #include "qt/qt_test_application.h"
+#include "ui/scripted_user_interface.h"
 
 namespace wattora {
 namespace {
@@ -172,6 +178,49 @@ TEST_F(MainWindowTest, StepsScreenHoldsTheSixStepPagesAndTheGraphsScreenItsPage)
   auto* graphs = Find("GraphsScreen")->findChild<QWidget*>("GraphsPage");
   ASSERT_NE(graphs, nullptr);
   EXPECT_EQ(graphs->metaObject()->className(), QLatin1String("wattora::GraphsPage"));
+}
+
+// The step and graph pages are laid out when first shown, then bound and filled like the rest.
+TEST(MainWindowPages, AreBuiltWhenFirstShownThenBoundAndFilled) {
+  StyledTestApplication();
+  // Straight to the steps: neither the introduction nor the overview.
+  QtSettingsStore setup(kSetupSettingsKey);
+  setup.Write("PROGRAM", "L8", "0");
+  setup.Write("PROGRAM", "L9", "0");
+  ScriptedUserInterface port;
+  Fan window(port);
+  window.show();
+  window.Start({});
+  auto flowField = [&window]() -> QLineEdit* {
+    const auto found = window.findChildren<QLineEdit*>(QStringLiteral("A104"));
+    return found.size() == 1 ? found.front() : nullptr;
+  };
+  EXPECT_EQ(flowField(), nullptr) << "the main menu needs no step page";
+  EXPECT_EQ(window.Charts().View("DutyCycleChart"), nullptr);
+
+  window.Dispatch(ClickEvent("NEWFAN"));
+  window.Dispatch(ClickEvent("CONTINUE"));
+  QLineEdit* flow = flowField();
+  ASSERT_NE(flow, nullptr);
+  EXPECT_TRUE(flow->isVisible());
+  EXPECT_EQ(flow->text().toStdString(), window.State().form.Field("A104").Text());
+  EXPECT_NE(window.Charts().View("DutyCycleChart"), nullptr);
+
+  // Bound: typing reaches the form, and the form's results reach the page's labels.
+  flow->setFocus();
+  flow->selectAll();
+  QTest::keyClicks(flow, QStringLiteral("0.25"));
+  EXPECT_EQ(window.State().form.Field("A104").Text(), "0.25");
+  window.Dispatch(LeaveEvent("A104"));
+  window.State().form.ForEachLabel([&](const std::string& name, const Label& label) {
+    if (label.Revision() == 0) return;
+    for (QLabel* shown : window.findChildren<QLabel*>(QString::fromStdString(name))) {
+      EXPECT_EQ(shown->text().toStdString(), label.Caption()) << name;
+    }
+  });
+  // Built once: showing the pages again adds no second set of widgets.
+  window.BuildPages();
+  EXPECT_EQ(window.findChildren<QLineEdit*>(QStringLiteral("A104")).size(), 1);
 }
 
 TEST_F(MainWindowTest, ClientAreaIsFixedAt790By522AndCentred) {

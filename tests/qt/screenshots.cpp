@@ -77,6 +77,7 @@ bool ShowOnly(QWidget& window, std::initializer_list<const char*> names, const c
 void ShootMainWindow(Camera& camera) {
   wattora::Fan window;
   window.show();
+  window.BuildPages();
   wattora::ApplyLanguage(&window, wattora::TextTable::MainWindow);
   const auto screens = {kScreens[0], kScreens[1], kScreens[2], kScreens[3]};
   ShowOnly(window, screens, "MainMenuScreen");

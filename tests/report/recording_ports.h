@@ -19,6 +19,7 @@ class RecordingDevice : public ReportDevice {
   bool printerChosen = true;
   bool printWorks = true;
   bool writeWorks = true;
+  std::string xlsxProblem;  // what a failed XLSX export says of its cause
   std::vector<std::string> calls;
   std::vector<bool> busyDuringOutput;  // ReportBusy while each output ran
   ReportModel lastReport;
@@ -39,9 +40,10 @@ class RecordingDevice : public ReportDevice {
     Record(report, "pdf " + path);
     return Write(path, "%PDF-1.4 recorded\n");
   }
-  bool WriteXlsx(const CellSheet& sheet, const std::string& path) override {
+  bool WriteXlsx(const CellSheet& sheet, const std::string& path, std::string& problem) override {
     calls.push_back("xlsx " + path);
     busyDuringOutput.push_back(state_.ReportBusy);
+    if (!writeWorks) problem = xlsxProblem;
     return Write(path, std::to_string(sheet.cells.size()));
   }
 

@@ -148,10 +148,16 @@ TEST(ReportOutput, TheSaveDialogProposesTheAnalysisName) {
 TEST(ReportOutput, AFailedExportIsReported) {
   Output o;
   o.device.writeWorks = false;
+  o.device.xlsxProblem = "The library that writes XLSX files could not be loaded: libx.so.4: gone";
   o.Export(ReportKind::Pdf, o.folder / "plant.pdf");
   o.Export(ReportKind::Rtf, o.folder / "missing folder" / "plant");
-  EXPECT_EQ(o.Keys(), (std::vector<std::string>{"IDS_137", "IDS_137"}));
+  o.Export(ReportKind::Xlsx, o.folder / "plant.xlsx");
+  EXPECT_EQ(o.Keys(), (std::vector<std::string>{"IDS_137", "IDS_137", "IDS_137"}));
   EXPECT_EQ(o.ui.Messages()[0].type, MessageType::Error);
+  EXPECT_EQ(o.ui.Messages()[0].text, "An error occurred exporting the active report!");
+  // The device's word on the cause goes under the general message.
+  EXPECT_EQ(o.ui.Messages()[2].type, MessageType::Error);
+  EXPECT_EQ(o.ui.Messages()[2].text, "An error occurred exporting the active report!\r" + o.device.xlsxProblem);
   EXPECT_FALSE(o.state.ReportBusy);
 }
 

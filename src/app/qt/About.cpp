@@ -2,6 +2,7 @@
 
 #include "app/qt/apply_language.h"
 #include "app/qt/desktop_resources.h"
+#include "app/qt/raw_picture.h"
 #include "ui_About.h"
 
 namespace wattora {
@@ -9,6 +10,7 @@ namespace wattora {
 About::About(QWidget* parent) : QDialog(parent), form_(std::make_unique<Ui::About>()) {
   LoadDesktopResources();
   form_->setupUi(this);
+  form_->AboutPicture->setPixmap(RawPicture(u"about"));
   ApplyLanguageWhenShown(this, TextTable::About);
 }
 

@@ -12,6 +12,8 @@
 #include "app/main_window_commands.h"
 #include "app/qt/desktop_resources.h"
 #include "app/qt/form_binder.h"
+#include "app/qt/pages/deferred_page.h"
+#include "app/qt/raw_picture.h"
 #include "app/qt/window_placement.h"
 #include "options/qt/MULT.h"
 #include "app/qt/report_charts.h"
@@ -55,6 +57,8 @@ Fan::Fan(UserInterface* port, QWidget* parent)
   state_->RecoveryFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
   LoadDesktopResources();
   form_->setupUi(this);
+  form_->MainMenuPicture->setPixmap(RawPicture(u"main_menu"));
+  form_->GuidePicture->setPixmap(RawPicture(u"about"));
   ui_.SetCharts(&state_->charts, &state_->units);
   CentreOnScreen(*this);
   CreateMainWindow(*state_);
@@ -167,7 +171,21 @@ void Fan::Guarded(const std::function<void()>& work) {
   }
 }
 
+void Fan::BuildPages() {
+  if (pagesBuilt_) return;
+  pagesBuilt_ = true;
+  for (DeferredPage* page : findChildren<DeferredPage*>()) {
+    page->Build();
+    // As at start-up: the designed captions in the language, then what the core has set.
+    ApplyLanguage(page, TextTable::MainWindow);
+    binder_->BindUnder(*page);
+    charts_.AttachUnder(page, state_->charts);
+  }
+}
+
 void Fan::SyncWidgets(bool force) {
+  const Form& form = state_->form;
+  if (form.Visible("StepsScreen") || form.Visible("GraphsScreen")) BuildPages();
   binder_->Sync(force);
   charts_.SetNumberSeparators({state_->units.DecimalSeparator, state_->units.ThousandsSeparator});
   charts_.SyncAll(state_->charts);

@@ -52,6 +52,10 @@ class Fan : public QMainWindow {
   // Sends one user event through the core's event path and shows its outcome. Events that
   // arrive while a handler runs (a dialog's focus changes) are dropped.
   void Dispatch(const UserEvent& event);
+  // Lays out the step and graph pages, binds their widgets and fills them. The window opens on
+  // its main menu and does this the first time a page is shown; callers that want every widget
+  // at once (tests, the screenshot program) call it themselves.
+  void BuildPages();
   // Closes the window without the close questions (a smoke test of start-up).
   void CloseWithoutQuestions();
 
@@ -78,6 +82,7 @@ class Fan : public QMainWindow {
   ChartViews charts_;
   bool dispatching_ = false;
   bool closing_ = false;
+  bool pagesBuilt_ = false;
 };
 
 }  // namespace wattora

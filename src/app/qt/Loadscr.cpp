@@ -1,6 +1,7 @@
 #include "app/qt/Loadscr.h"
 
 #include "app/qt/desktop_resources.h"
+#include "app/qt/raw_picture.h"
 #include "app/qt/window_placement.h"
 #include "ui_Loadscr.h"
 
@@ -10,6 +11,7 @@ Loadscr::Loadscr(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), form_(std::make_unique<Ui::Loadscr>()) {
   LoadDesktopResources();
   form_->setupUi(this);
+  form_->SplashPicture->setPixmap(RawPicture(u"splash"));
   CentreOnScreen(*this);
 }
 

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QValidator>
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/input_fields.h"
 
@@ -42,11 +43,6 @@ class KeyFilterValidator : public QValidator {
   std::function<bool(std::string_view)> accepts_;
 };
 
-template <typename T>
-std::vector<T*> Named(QWidget& root, const std::string& name) {
-  const QList<T*> found = root.findChildren<T*>(Q(name));
-  return {found.begin(), found.end()};
-}
 
 void WriteCommon(const Component& c, QWidget* widget) {
   if (widget->isHidden() == c.Visible()) widget->setVisible(c.Visible());
@@ -64,21 +60,64 @@ void WriteCommon(const Component& c, QWidget* widget) {
 
 }  // namespace
 
+// Every object under a window by name, and the buttons by their command, from one walk of the
+// tree (in the tree's order): a walk per component was most of the window's build time.
+class ObjectIndex {
+ public:
+  explicit ObjectIndex(QWidget& root) {
+    for (QObject* object : root.findChildren<QObject*>()) {
+      if (!object->objectName().isEmpty()) byName_[object->objectName().toStdString()].push_back(object);
+      if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        const QString command = button->property("command").toString();
+        if (!command.isEmpty()) byCommand_[command.toStdString()].push_back(button);
+      }
+    }
+  }
+
+  template <typename T>
+  std::vector<T*> Named(const std::string& name) const {
+    std::vector<T*> found;
+    if (const auto it = byName_.find(name); it != byName_.end()) {
+      for (QObject* object : it->second) {
+        if (auto* typed = qobject_cast<T*>(object)) found.push_back(typed);
+      }
+    }
+    return found;
+  }
+
+  std::vector<QAbstractButton*> WithCommand(const std::string& command) const {
+    const auto it = byCommand_.find(command);
+    return it == byCommand_.end() ? std::vector<QAbstractButton*>{} : it->second;
+  }
+
+ private:
+  std::unordered_map<std::string, std::vector<QObject*>> byName_;
+  std::unordered_map<std::string, std::vector<QAbstractButton*>> byCommand_;
+};
+
 FormBinder::FormBinder(QWidget& root, const Form& form, const UnitSettings& units, EventSink sink)
     : QObject(&root), root_(root), form_(form), units_(units), sink_(std::move(sink)) {
+  BindUnder(root_);
+}
+
+void FormBinder::BindUnder(QWidget& subtree) {
+  const ObjectIndex index(subtree);
   form_.ForEachComponent([&](const std::string& name, ComponentKind kind, const Component& component) {
-    Bind(name, kind, component);
+    Bind(index, name, kind, component);
   });
   // Buttons that run a command the form has no component for (help topics, printing) still
   // reach the event path.
-  for (QAbstractButton* button : root_.findChildren<QAbstractButton*>()) {
-    const QString command = button->property("command").toString();
-    if (command.isEmpty() || form_.Has(command.toStdString(), ComponentKind::Button)) continue;
-    Connect(command.toStdString(), ComponentKind::Button, button);
+  for (QAbstractButton* button : subtree.findChildren<QAbstractButton*>()) {
+    const std::string command = button->property("command").toString().toStdString();
+    if (command.empty() || form_.Has(command, ComponentKind::Button)) continue;
+    Connect(command, ComponentKind::Button, button);
   }
+  // Widgets made after the first sync get everything at the next one.
+  formSeen_ = ~std::uint64_t{0};
 }
 
-void FormBinder::Bind(const std::string& name, ComponentKind kind, const Component& component) {
+void FormBinder::Bind(const ObjectIndex& index, const std::string& name, ComponentKind kind,
+                      const Component& component) {
   Binding binding{name, kind, &component, {}};
   auto add = [&](QObject* target) {
     binding.targets.emplace_back(target);
@@ -86,40 +125,46 @@ void FormBinder::Bind(const std::string& name, ComponentKind kind, const Compone
   };
   switch (kind) {
     case ComponentKind::Field:
-      for (QLineEdit* edit : Named<QLineEdit>(root_, name)) add(edit);
+      for (QLineEdit* edit : index.Named<QLineEdit>(name)) add(edit);
       break;
     case ComponentKind::Memo:
-      for (QPlainTextEdit* memo : Named<QPlainTextEdit>(root_, name)) add(memo);
+      for (QPlainTextEdit* memo : index.Named<QPlainTextEdit>(name)) add(memo);
       break;
     case ComponentKind::Label:
-      for (QLabel* label : Named<QLabel>(root_, name)) add(label);
+      for (QLabel* label : index.Named<QLabel>(name)) add(label);
       if (name.starts_with(kGraphTabPrefix)) {
-        for (QTabWidget* tabs : Named<QTabWidget>(root_, kGraphTabs)) binding.targets.emplace_back(tabs);
+        for (QTabWidget* tabs : index.Named<QTabWidget>(kGraphTabs)) binding.targets.emplace_back(tabs);
       }
       break;
     case ComponentKind::Choice:
-      for (QAbstractButton* button : Named<QAbstractButton>(root_, name)) add(button);
+      for (QAbstractButton* button : index.Named<QAbstractButton>(name)) add(button);
       break;
     case ComponentKind::Button:
-      for (QAbstractButton* button : root_.findChildren<QAbstractButton*>()) {
-        if (button->property("command").toString() == Q(name)) add(button);
-      }
+      for (QAbstractButton* button : index.WithCommand(name)) add(button);
       break;
     case ComponentKind::MenuItem:
-      for (QAction* action : root_.findChildren<QAction*>(Q(name))) add(action);
-      for (QMenu* menu : Named<QMenu>(root_, name)) binding.targets.emplace_back(menu->menuAction());
+      for (QAction* action : index.Named<QAction>(name)) add(action);
+      for (QMenu* menu : index.Named<QMenu>(name)) binding.targets.emplace_back(menu->menuAction());
       break;
     case ComponentKind::ComboBox:
-      for (QComboBox* combo : Named<QComboBox>(root_, name)) add(combo);
+      for (QComboBox* combo : index.Named<QComboBox>(name)) add(combo);
       break;
     case ComponentKind::Panel:
-      for (QWidget* panel : Named<QWidget>(root_, name)) binding.targets.emplace_back(panel);
+      for (QWidget* panel : index.Named<QWidget>(name)) binding.targets.emplace_back(panel);
       break;
     case ComponentKind::PageControl:
-      for (QTabWidget* tabs : Named<QTabWidget>(root_, name)) add(tabs);
+      for (QTabWidget* tabs : index.Named<QTabWidget>(name)) add(tabs);
       break;
   }
-  if (!binding.targets.empty()) bindings_.push_back(std::move(binding));
+  if (binding.targets.empty()) return;
+  const auto [known, added] = bindingOf_.try_emplace(name, bindings_.size());
+  if (added) {
+    bindings_.push_back(std::move(binding));
+    return;
+  }
+  Binding& existing = bindings_[known->second];
+  for (auto& target : binding.targets) existing.targets.push_back(std::move(target));
+  existing.seen = ~std::uint64_t{0};
 }
 
 void FormBinder::Connect(const std::string& name, ComponentKind kind, QObject* target) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/unit_settings.h"
@@ -26,6 +27,8 @@ class QWidget;
 
 namespace wattora {
 
+class ObjectIndex;
+
 class FormBinder : public QObject {
   Q_OBJECT
 
@@ -35,6 +38,10 @@ class FormBinder : public QObject {
   // Resolves every component of the form to the widgets under `root` that carry its name
   // (buttons by their "command" property) and connects their user signals to `sink`.
   FormBinder(QWidget& root, const Form& form, const UnitSettings& units, EventSink sink);
+
+  // Binds the widgets under `subtree`, made after the binder (a page laid out when first
+  // needed), as the constructor bound the window's; the next sync writes them.
+  void BindUnder(QWidget& subtree);
 
   // Copies into the widgets what changed since the last sync; nothing when the form's
   // revision did not move. `force` copies everything.
@@ -55,7 +62,8 @@ class FormBinder : public QObject {
     std::uint64_t seen = ~std::uint64_t{0};
   };
 
-  void Bind(const std::string& name, ComponentKind kind, const Component& component);
+  void Bind(const ObjectIndex& index, const std::string& name, ComponentKind kind,
+            const Component& component);
   void Connect(const std::string& name, ComponentKind kind, QObject* target);
   void Write(const Binding& binding, QObject* target);
   void WriteTitle();
@@ -66,6 +74,7 @@ class FormBinder : public QObject {
   const UnitSettings& units_;
   EventSink sink_;
   std::vector<Binding> bindings_;
+  std::unordered_map<std::string, std::size_t> bindingOf_;  // a component name's place in bindings_
   std::uint64_t formSeen_ = ~std::uint64_t{0};
   bool writing_ = false;
 };

@@ -17,8 +17,12 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/EngUnits.h
   app/qt/forms/EngUnits.ui
   app/qt/desktop_resources.cpp
+  app/qt/raw_picture.cpp
+  app/qt/raw_picture.h
   app/qt/window_placement.cpp
   app/qt/desktop_style.cpp
+  app/qt/deferred_icon.cpp
+  app/qt/deferred_icon.h
   app/qt/qt_user_interface.cpp
   app/qt/report_charts.cpp
   app/qt/form_binder.cpp
@@ -29,5 +33,4 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/forms/HelpWindow.ui
   app/qt/help_browser.cpp
   app/qt/help_browser.h
-  app/qt/images/wattora_images.qrc
 )

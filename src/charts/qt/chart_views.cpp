@@ -6,7 +6,11 @@
 
 namespace wattora {
 
-void ChartViews::Add(std::string name, ChartView* view) { views_.emplace_back(std::move(name), view); }
+void ChartViews::Add(std::string name, ChartView* view) {
+  view->SetNumberSeparators(separators_);
+  ConnectClick(name, view);
+  views_.emplace_back(std::move(name), view);
+}
 
 void ChartViews::SyncAll(const ChartSet& charts) {
   for (const auto& [name, view] : views_) {
@@ -14,14 +18,17 @@ void ChartViews::SyncAll(const ChartSet& charts) {
   }
 }
 
-void ChartViews::OnClick(std::function<void(const std::string& chart)> callback) {
-  for (const auto& [name, view] : views_) {
-    if (!view) continue;
-    QObject::connect(view, &ChartView::clicked, view, [callback, chart = name] { callback(chart); });
-  }
+void ChartViews::OnClick(std::function<void(const std::string& chart)> callback) { *onClick_ = std::move(callback); }
+
+void ChartViews::ConnectClick(const std::string& name, ChartView* view) {
+  // The callback is shared rather than this object captured: a ChartViews is moved around.
+  QObject::connect(view, &ChartView::clicked, view, [callback = onClick_, chart = name] {
+    if (*callback) (*callback)(chart);
+  });
 }
 
 void ChartViews::SetNumberSeparators(const NumberSeparators& separators) {
+  separators_ = separators;
   for (const auto& [name, view] : views_) {
     if (view) view->SetNumberSeparators(separators);
   }
@@ -34,8 +41,8 @@ ChartView* ChartViews::View(std::string_view name) const {
   return nullptr;
 }
 
-ChartViews AttachChartViews(QWidget* root, const ChartSet& charts) {
-  ChartViews views;
+void ChartViews::AttachUnder(QWidget* root, const ChartSet& charts) {
+  const std::size_t first = views_.size();
   charts.ForEach([&](const std::string& name, const Chart&) {
     auto* frame = root->findChild<QFrame*>(QString::fromStdString(name));
     if (frame == nullptr) return;
@@ -50,9 +57,17 @@ ChartViews AttachChartViews(QWidget* root, const ChartSet& charts) {
     view->setObjectName(viewName);
     view->setAccessibleDescription(viewName);
     layout->addWidget(view);
-    views.Add(name, view);
+    Add(name, view);
   });
-  views.SyncAll(charts);
+  for (std::size_t i = first; i < views_.size(); ++i) {
+    const auto& [name, view] = views_[i];
+    if (charts.Has(name)) view->Sync(charts.Named(name));
+  }
+}
+
+ChartViews AttachChartViews(QWidget* root, const ChartSet& charts) {
+  ChartViews views;
+  views.AttachUnder(root, charts);
   return views;
 }
 

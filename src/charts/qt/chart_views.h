@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,9 +20,12 @@ namespace wattora {
 class ChartViews {
  public:
   void Add(std::string name, ChartView* view);
+  // Puts a view into each chart frame under `root` (see AttachChartViews), adds the views and
+  // syncs them; for frames made after the first views (a page laid out when first needed).
+  void AttachUnder(QWidget* root, const ChartSet& charts);
   // Syncs each view with the chart of its name; views whose chart is gone are left alone.
   void SyncAll(const ChartSet& charts);
-  // Calls `callback` with the chart's name when a view is clicked.
+  // Calls `callback` with the chart's name when a view, present or added later, is clicked.
   void OnClick(std::function<void(const std::string& chart)> callback);
   void SetNumberSeparators(const NumberSeparators& separators);
 
@@ -29,7 +33,12 @@ class ChartViews {
   std::size_t Count() const { return views_.size(); }
 
  private:
+  void ConnectClick(const std::string& name, ChartView* view);
+
   std::vector<std::pair<std::string, QPointer<ChartView>>> views_;
+  std::shared_ptr<std::function<void(const std::string& chart)>> onClick_ =
+      std::make_shared<std::function<void(const std::string& chart)>>();
+  NumberSeparators separators_{".", ","};
 };
 
 // For each chart of the set, puts a view into the layout of the frame

@@ -19,7 +19,6 @@
 #include "report/Rep2.h"
 #include "report/qt/product_logo.h"
 #include "report/qt/report_preview.h"
-#include "report/qt/xlsx_writer.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -157,7 +156,9 @@ bool QtReportDevice::WritePdf(const ReportModel& report, const std::string& path
   return file.commit();
 }
 
-bool QtReportDevice::WriteXlsx(const CellSheet& sheet, const std::string& path) { return WriteXlsxFile(sheet, path); }
+bool QtReportDevice::WriteXlsx(const CellSheet& sheet, const std::string& path, std::string& problem) {
+  return WriteXlsxFile(sheet, path, problem, xlsxLibrary.c_str());
+}
 
 std::optional<PictureData> QtReportDevice::RenderPicture(const ReportPicture& picture) {
   const QSize size(static_cast<int>(picture.box.width * kPictureScale), static_cast<int>(picture.box.height * kPictureScale));

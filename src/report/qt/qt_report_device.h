@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "report/qt/report_painter.h"
+#include "report/qt/xlsx_writer.h"
 #include "report/report_device.h"
 
 class QPrinter;
@@ -26,7 +27,7 @@ class QtReportDevice : public ReportDevice {
   bool Print(const ReportModel& report) override;
   bool EditExportOptions(int kind, ExportOptions& options) override;
   bool WritePdf(const ReportModel& report, const std::string& path, const ExportOptions& options) override;
-  bool WriteXlsx(const CellSheet& sheet, const std::string& path) override;
+  bool WriteXlsx(const CellSheet& sheet, const std::string& path, std::string& problem) override;
   std::optional<PictureData> RenderPicture(const ReportPicture& picture) override;
 
   // The windows it opens, replaceable where no one can click (tests): the system's print
@@ -37,6 +38,8 @@ class QtReportDevice : public ReportDevice {
   std::function<bool(int kind, ExportOptions&)> optionsDialog;
   // The message of the preview's print button when printing fails.
   std::function<void(const QString&)> printFailed;
+  // The library the XLSX export opens (a test names one that is missing).
+  std::string xlsxLibrary = kXlsxLibraryName;
 
   // The printer of the last print dialog; nullptr before the first.
   QPrinter* Printer() const { return printer_.get(); }

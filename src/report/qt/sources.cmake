@@ -3,6 +3,7 @@ set(WATTORA_REPORT_QT_SOURCES
   report/qt/product_logo.cpp
   report/qt/report_preview.cpp
   report/qt/qt_report_device.cpp
+  report/qt/xlsx_library.cpp
   report/qt/xlsx_writer.cpp
   report/qt/ExportIt.cpp
   report/qt/ExportIt.ui

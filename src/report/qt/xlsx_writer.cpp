@@ -1,31 +1,32 @@
 #include "report/qt/xlsx_writer.h"
 
-#include <xlsxwriter.h>
-
 #include <filesystem>
 #include <map>
 #include <random>
 #include <tuple>
 
 #include "files/file_io.h"
+#include "report/qt/xlsx_library.h"
+#include "ui/messages.h"
 
 namespace wattora {
 namespace {
 
 using StyleKey = std::tuple<bool, bool, std::uint32_t, double, std::string, bool>;
 
-lxw_format* FormatFor(lxw_workbook* workbook, std::map<StyleKey, lxw_format*>& formats, const SheetCell& cell) {
+lxw_format* FormatFor(const XlsxLibrary& xlsx, lxw_workbook* workbook, std::map<StyleKey, lxw_format*>& formats,
+                      const SheetCell& cell) {
   const StyleKey key{cell.bold, cell.underline, cell.color, cell.fontPoints, cell.isNumber ? cell.numberFormat : "",
                      cell.rightAligned};
   if (const auto it = formats.find(key); it != formats.end()) return it->second;
-  lxw_format* format = workbook_add_format(workbook);
-  format_set_font_name(format, "Arial");
-  format_set_font_size(format, cell.fontPoints);
-  if (cell.bold) format_set_bold(format);
-  if (cell.underline) format_set_underline(format, LXW_UNDERLINE_SINGLE);
-  if (cell.color != 0) format_set_font_color(format, static_cast<lxw_color_t>(cell.color));
-  if (cell.isNumber && !cell.numberFormat.empty()) format_set_num_format(format, cell.numberFormat.c_str());
-  if (cell.rightAligned) format_set_align(format, LXW_ALIGN_RIGHT);
+  lxw_format* format = xlsx.workbook_add_format(workbook);
+  xlsx.format_set_font_name(format, "Arial");
+  xlsx.format_set_font_size(format, cell.fontPoints);
+  if (cell.bold) xlsx.format_set_bold(format);
+  if (cell.underline) xlsx.format_set_underline(format, LXW_UNDERLINE_SINGLE);
+  if (cell.color != 0) xlsx.format_set_font_color(format, static_cast<lxw_color_t>(cell.color));
+  if (cell.isNumber && !cell.numberFormat.empty()) xlsx.format_set_num_format(format, cell.numberFormat.c_str());
+  if (cell.rightAligned) xlsx.format_set_align(format, LXW_ALIGN_RIGHT);
   formats.emplace(key, format);
   return format;
 }
@@ -37,30 +38,38 @@ std::filesystem::path SiblingPath(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool WriteXlsxFile(const CellSheet& sheet, const std::string& path) {
+bool WriteXlsxFile(const CellSheet& sheet, const std::string& path, std::string& problem, const char* library) {
+  std::string loadProblem;
+  const std::optional<XlsxLibrary> loaded = LoadXlsxLibrary(library, loadProblem);
+  if (!loaded) {
+    problem = std::string(Message(TextTable::MessageHolder, "XLSX_LIBRARY")) + ' ' + loadProblem;
+    return false;
+  }
+  const XlsxLibrary& xlsx = *loaded;
   const std::filesystem::path target = PathFromUtf8(path);
   const std::filesystem::path partial = SiblingPath(target);
-  lxw_workbook* workbook = workbook_new(PathToUtf8(partial).c_str());
+  lxw_workbook* workbook = xlsx.workbook_new(PathToUtf8(partial).c_str());
   if (workbook == nullptr) return false;
-  lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.empty() ? nullptr : sheet.name.c_str());
+  lxw_worksheet* worksheet = xlsx.workbook_add_worksheet(workbook, sheet.name.empty() ? nullptr : sheet.name.c_str());
   bool written = worksheet != nullptr;
   if (written) {
-    worksheet_gridlines(worksheet, LXW_HIDE_ALL_GRIDLINES);
+    xlsx.worksheet_gridlines(worksheet, LXW_HIDE_ALL_GRIDLINES);
     for (std::size_t column = 0; column < sheet.columnWidths.size(); ++column) {
-      worksheet_set_column(worksheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
-                           sheet.columnWidths[column], nullptr);
+      xlsx.worksheet_set_column(worksheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
+                                sheet.columnWidths[column], nullptr);
     }
     std::map<StyleKey, lxw_format*> formats;
     for (const SheetCell& cell : sheet.cells) {
-      lxw_format* format = FormatFor(workbook, formats, cell);
+      lxw_format* format = FormatFor(xlsx, workbook, formats, cell);
       const auto row = static_cast<lxw_row_t>(cell.row);
       const auto column = static_cast<lxw_col_t>(cell.column);
-      const lxw_error error = cell.isNumber ? worksheet_write_number(worksheet, row, column, cell.number, format)
-                                            : worksheet_write_string(worksheet, row, column, cell.text.c_str(), format);
+      const lxw_error error =
+          cell.isNumber ? xlsx.worksheet_write_number(worksheet, row, column, cell.number, format)
+                        : xlsx.worksheet_write_string(worksheet, row, column, cell.text.c_str(), format);
       written = written && error == LXW_NO_ERROR;
     }
   }
-  written = workbook_close(workbook) == LXW_NO_ERROR && written;
+  written = xlsx.workbook_close(workbook) == LXW_NO_ERROR && written;
   std::error_code error;
   if (written) std::filesystem::rename(partial, target, error);
   if (!written || error) {

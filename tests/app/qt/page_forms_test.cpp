@@ -105,6 +105,7 @@ void ExpectRoomFor(QWidget* page, const std::string& where) {
 TEST_F(PagesTest, TheMainWindowGivesEveryPageTheRoomItWasDesignedFor) {
   Fan window;
   window.show();
+  window.BuildPages();
   ShowOnlyScreen(window, "StepsScreen");
   auto* steps = window.findChild<QTabWidget*>("CalcPanel");
   ASSERT_NE(steps, nullptr);

@@ -129,7 +129,11 @@ Names GraphsComponents() {
 
 template <typename Page>
 std::function<QWidget*()> Maker() {
-  return [] { return new Page(); };
+  return [] {
+    auto* page = new Page();
+    page->Build();
+    return page;
+  };
 }
 
 }  // namespace

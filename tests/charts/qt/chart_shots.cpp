@@ -81,6 +81,7 @@ bool SaveWindow(QWidget& window, const QString& path) {
 // The main window's chart pages with the analysis' charts in their views.
 bool ShootPages(const wattora::testing::WalkedAnalysis& analysis, const QString& prefix) {
   wattora::Fan window;
+  window.BuildPages();
   window.Charts().SyncAll(analysis.state.charts);
   window.show();
   wattora::ApplyLanguage(&window, wattora::TextTable::MainWindow);

@@ -1,6 +1,7 @@
 // The RTF, XLS and XLSX exports read back by LibreOffice and by python3-xlrd.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include "app/events.h"
 #include "qt/qt_test_app.h"
 #include "report/qt/qt_report_device.h"
+#include "report/qt/xlsx_writer.h"
 #include "report/report_fixture.h"
 #include "report_tools.h"
 
@@ -120,6 +122,47 @@ TEST(ReportExports, LibreOfficeReadsTheXlsAndTheXlsxAlike) {
   // The cells show what the report shows: the numbers keep their formats.
   EXPECT_EQ(MissingInOrder(fromXls, e.Figures()), std::vector<std::string>{}) << fromXls;
   EXPECT_EQ(MissingInOrder(fromXlsx, e.Figures()), std::vector<std::string>{}) << fromXlsx;
+}
+
+// The spreadsheet library is opened on the first XLSX export: when it cannot be, the export
+// fails with a message naming it, and an earlier file of that name stays as it was.
+TEST(ReportExports, AnXlsxExportWithoutItsLibraryFailsNamingIt) {
+  Exports e;
+  e.device.xlsxLibrary = "libwattora-absent.so.4";
+  const QString path = e.folder.filePath(QStringLiteral("plant.xlsx"));
+  {
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("keep me");
+  }
+  e.ui.Clear();
+  e.ui.QueueExportChoice(ExportChoice{static_cast<int>(ReportKind::Xlsx), false});
+  e.ui.QueueFileChoice(path.toStdString());
+  e.ui.QueueAnswer(Button::Yes);  // replace the earlier file
+  EXPECT_EQ(Dispatch(e.state, ClickEvent("REPORTEXPORT")), "");
+  ASSERT_EQ(e.ui.Messages().size(), 2u);
+  const MessageRequest& failure = e.ui.Messages()[1];
+  EXPECT_EQ(failure.type, MessageType::Error);
+  EXPECT_EQ(failure.key, "IDS_137");
+  EXPECT_EQ(failure.text.rfind("An error occurred exporting the active report!\rThe library that writes XLSX files could "
+                               "not be loaded: libwattora-absent.so.4: ",
+                               0),
+            0u)
+      << failure.text;
+  EXPECT_EQ(ReadAll(path), "keep me");
+  EXPECT_EQ(QDir(e.folder.path()).entryList({QStringLiteral("plant.xlsx*")}, QDir::Files),
+            QStringList{QStringLiteral("plant.xlsx")});
+  EXPECT_FALSE(e.state.ReportBusy);
+}
+
+// A library of that name that lacks one of the functions the export calls is not used.
+TEST(ReportExports, AnXlsxLibraryLackingAFunctionIsNamed) {
+  QTemporaryDir folder;
+  const std::string path = folder.filePath(QStringLiteral("plant.xlsx")).toStdString();
+  std::string problem;
+  EXPECT_FALSE(WriteXlsxFile(CellSheet{}, path, problem, "libm.so.6"));
+  EXPECT_NE(problem.find("libm.so.6: the function workbook_new is missing"), std::string::npos) << problem;
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 namespace wattora {
 
-ComparisonCostsPage::ComparisonCostsPage(QWidget* parent) : QWidget(parent) {
+ComparisonCostsPage::ComparisonCostsPage(QWidget* parent) : DeferredPage(parent) {}
+
+void ComparisonCostsPage::BuildContent() {
   Ui::ComparisonCostsPage ui;
   ui.setupUi(this);
 }

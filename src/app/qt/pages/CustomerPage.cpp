@@ -4,7 +4,9 @@
 
 namespace wattora {
 
-CustomerPage::CustomerPage(QWidget* parent) : QWidget(parent) {
+CustomerPage::CustomerPage(QWidget* parent) : DeferredPage(parent) {}
+
+void CustomerPage::BuildContent() {
   Ui::CustomerPage ui;
   ui.setupUi(this);
 }

@@ -4,7 +4,9 @@
 
 namespace wattora {
 
-EnergyCalculationsPage::EnergyCalculationsPage(QWidget* parent) : QWidget(parent) {
+EnergyCalculationsPage::EnergyCalculationsPage(QWidget* parent) : DeferredPage(parent) {}
+
+void EnergyCalculationsPage::BuildContent() {
   Ui::EnergyCalculationsPage ui;
   ui.setupUi(this);
 }

@@ -4,7 +4,9 @@
 
 namespace wattora {
 
-EnergySavingsPage::EnergySavingsPage(QWidget* parent) : QWidget(parent) {
+EnergySavingsPage::EnergySavingsPage(QWidget* parent) : DeferredPage(parent) {}
+
+void EnergySavingsPage::BuildContent() {
   Ui::EnergySavingsPage ui;
   ui.setupUi(this);
 }

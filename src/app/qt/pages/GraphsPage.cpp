@@ -4,7 +4,9 @@
 
 namespace wattora {
 
-GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
+GraphsPage::GraphsPage(QWidget* parent) : DeferredPage(parent) {}
+
+void GraphsPage::BuildContent() {
   Ui::GraphsPage ui;
   ui.setupUi(this);
 }

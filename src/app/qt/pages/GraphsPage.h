@@ -1,16 +1,20 @@
 #pragma once
 // The graphs screen: the five result charts on tabs.
-// A Designer form; the binder finds its widgets by their object names.
+// A Designer form, laid out when the page is first needed; the binder finds its widgets by
+// their object names.
 
-#include <QWidget>
+#include "app/qt/pages/deferred_page.h"
 
 namespace wattora {
 
-class GraphsPage : public QWidget {
+class GraphsPage : public DeferredPage {
   Q_OBJECT
 
  public:
   explicit GraphsPage(QWidget* parent = nullptr);
+
+ protected:
+  void BuildContent() override;
 };
 
 }  // namespace wattora

@@ -4,7 +4,9 @@
 
 namespace wattora {
 
-ReportStepPage::ReportStepPage(QWidget* parent) : QWidget(parent) {
+ReportStepPage::ReportStepPage(QWidget* parent) : DeferredPage(parent) {}
+
+void ReportStepPage::BuildContent() {
   Ui::ReportStepPage ui;
   ui.setupUi(this);
 }

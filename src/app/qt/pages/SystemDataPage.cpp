@@ -4,7 +4,9 @@
 
 namespace wattora {
 
-SystemDataPage::SystemDataPage(QWidget* parent) : QWidget(parent) {
+SystemDataPage::SystemDataPage(QWidget* parent) : DeferredPage(parent) {}
+
+void SystemDataPage::BuildContent() {
   Ui::SystemDataPage ui;
   ui.setupUi(this);
 }

@@ -10,6 +10,7 @@ set(WATTORA_APP_QT_PAGES_SOURCES
   app/qt/pages/CustomerPage.cpp
   app/qt/pages/CustomerPage.h
   app/qt/pages/CustomerPage.ui
+  app/qt/pages/deferred_page.h
   app/qt/pages/DutyCycleEditor.cpp
   app/qt/pages/DutyCycleEditor.h
   app/qt/pages/DutyCycleEditor.ui
