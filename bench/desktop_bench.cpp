@@ -74,29 +74,6 @@ void BM_DesktopProgramUntilShown(benchmark::State& bench) {
 }
 BENCHMARK(BM_DesktopProgramUntilShown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// "New fan analysis" clicked on the main menu of a window just started, until the first step
-// is on the screen: the first page shown builds every page of the steps and graphs, with the
-// chart views of all of them.
-void BM_NewFanAnalysisUntilShown(benchmark::State& bench) {
-  DesktopBenchApplication();
-  for (auto _ : bench) {
-    bench.PauseTiming();
-    wattora::ScriptedUserInterface port;
-    auto window = std::make_unique<wattora::Fan>(port);
-    window->show();
-    window->Start({});
-    QApplication::processEvents();
-    bench.ResumeTiming();
-    window->Dispatch(wattora::ClickEvent("NEWFAN"));
-    QApplication::processEvents();
-    bench.PauseTiming();
-    if (!window->State().form.Visible("StepsScreen")) bench.SkipWithError("no step shown");
-    window.reset();
-    bench.ResumeTiming();
-  }
-}
-BENCHMARK(BM_NewFanAnalysisUntilShown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
 // A fan analysis on step 2 of a shown main window.
 struct Step2Shown {
   wattora::ScriptedUserInterface port;
