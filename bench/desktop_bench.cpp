@@ -50,6 +50,27 @@ BENCHMARK(BM_StartUpUntilMainWindowShown)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The first step page a person opens: the pages are laid out, bound and filled then (the main
+// window opens without them), and the window repainted.
+void BM_FirstStepPageShown(benchmark::State& bench) {
+  DesktopBenchApplication();
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    wattora::ScriptedUserInterface port;
+    auto window = std::make_unique<wattora::Fan>(port);
+    window->show();
+    window->Start({});
+    QApplication::processEvents();
+    bench.ResumeTiming();
+    window->Dispatch(wattora::ClickEvent("NEWFAN"));
+    window->repaint();
+    bench.PauseTiming();
+    window.reset();
+    bench.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstStepPageShown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // Whole programs, from their start to the end of their first turn of the event loop with the
 // window shown: the desktop program (its "--quit" smoke test) beside an empty Qt window.
 void RunProgram(benchmark::State& bench, const QString& program, const QStringList& arguments) {

@@ -67,7 +67,12 @@ std::optional<std::string> QtSettingsStore::Read(std::string_view section, std::
 }
 
 void QtSettingsStore::Write(std::string_view section, std::string_view name, std::string_view text) {
-  settings_->setValue(Path(section, name), FromUtf8(text));
+  const QString path = Path(section, name);
+  const QString value = FromUtf8(text);
+  // The program writes some values at every start (its version); the file is rewritten and
+  // flushed to disk only when something in it changes.
+  if (settings_->contains(path) && settings_->value(path).toString() == value) return;
+  settings_->setValue(path, value);
   // Values the main window writes as they change must survive a crash of the program.
   settings_->sync();
 }
