@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "app/qt/Fan.h"
 #include "app/qt/apply_language.h"
@@ -21,6 +23,7 @@
 #include "charts/qt/chart_drawing.h"
 #include "charts/qt/chart_view.h"
 #include "options/setup_settings.h"
+#include "ui/scripted_user_interface.h"
 #include "walked_analysis.h"
 #include <cstdlib>
 
@@ -78,13 +81,26 @@ bool SaveWindow(QWidget& window, const QString& path) {
   return saved;
 }
 
-// The main window's chart pages with the analysis' charts in their views.
-bool ShootPages(const wattora::testing::WalkedAnalysis& analysis, const QString& prefix) {
-  wattora::Fan window;
-  window.BuildPages();
-  window.Charts().SyncAll(analysis.state.charts);
+// The main window's chart pages, the window walking the same analysis itself: charts synced
+// into its views from outside would be replaced by its own at its next event.
+bool ShootPages(ApplicationKind kind, const QString& prefix) {
+  wattora::ScriptedUserInterface port;
+  wattora::Fan window(port);
   window.show();
-  wattora::ApplyLanguage(&window, wattora::TextTable::MainWindow);
+  wattora::ApplyLanguage(&window, wattora::TextTable::MainWindow);  // the walk's captions go over it
+  window.State().options.ShowIntroduction = false;
+  window.Dispatch(wattora::ClickEvent(kind == ApplicationKind::Fan ? "NEWFAN" : "NEWPUMP"));
+  window.Dispatch(wattora::ClickEvent("CONTINUE"));
+  std::vector<std::pair<const char*, const char*>> fields = {
+      {"A104", "0.1"}, {"A105", "50"}, {"A122", "50"}, {"A125", "50"}, {"A109", "15000"}};
+  if (kind == ApplicationKind::Pump) fields.insert(fields.end(), {{"A120", "100"}, {"A121", "20"}, {"A123", "10"}});
+  for (const auto& [field, text] : fields) {
+    window.Dispatch(wattora::EditEvent(field, text));
+    window.Dispatch(wattora::LeaveEvent(field));
+  }
+  window.Dispatch(wattora::ClickEvent("R4"));
+  for (int step = 0; step < 4; ++step) window.Dispatch(wattora::ClickEvent("CONTINUE"));
+  window.Dispatch(wattora::TabEvent("CalcPanel", 1));
   const auto screens = {"MainMenuScreen", "GuideScreen", "StepsScreen", "GraphsScreen"};
   const auto panels = {"Step2", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"};
   bool ok = ShowOnly(window, screens, "StepsScreen");
@@ -108,7 +124,7 @@ bool ShootPages(const wattora::testing::WalkedAnalysis& analysis, const QString&
 bool Shoot(ApplicationKind kind, const QString& folder) {
   wattora::testing::WalkedAnalysis analysis(kind);
   const QString suffix = kind == ApplicationKind::Fan ? "fan" : "pump";
-  bool ok = ShootPages(analysis, folder + "/page_" + suffix + "_");
+  bool ok = ShootPages(kind, folder + "/page_" + suffix + "_");
   QPdfWriter pdf(folder + "/charts_" + suffix + ".pdf");
   pdf.setPageSize(QPageSize(QPageSize::Letter));
   QPainter pdfPainter(&pdf);
