@@ -43,7 +43,6 @@ class KeyFilterValidator : public QValidator {
   std::function<bool(std::string_view)> accepts_;
 };
 
-
 void WriteCommon(const Component& c, QWidget* widget) {
   if (widget->isHidden() == c.Visible()) widget->setVisible(c.Visible());
   widget->setEnabled(c.Enabled());
