@@ -10,6 +10,7 @@
 #include "app/analysis_steps.h"
 #include "app/main_window.h"
 #include "app/qt/report_charts.h"
+#include "files/file_io.h"
 #include "options/memory_settings_store.h"
 #include "report/Rep2.h"
 #include "report/qt/qt_report_device.h"
@@ -62,9 +63,10 @@ void BM_WritePdf(benchmark::State& bench) {
   const wattora::ReportModel report = fan.Report();
   wattora::QtReportDevice device(nullptr, wattora::MainWindowChartPainter(fan.state));
   QTemporaryDir folder;
-  const std::string path = folder.filePath(QStringLiteral("report.pdf")).toStdString();
+  const std::filesystem::path path = wattora::PathFromUtf8(folder.filePath(QStringLiteral("report.pdf")).toStdString());
   for (auto _ : bench) {
-    if (!device.WritePdf(report, path, {report.caption, true})) bench.SkipWithError("PDF not written");
+    const std::optional<std::string> pdf = device.MakePdf(report, {report.caption, true});
+    if (!pdf || !wattora::SaveFileBytes(path, *pdf)) bench.SkipWithError("PDF not written");
   }
 }
 BENCHMARK(BM_WritePdf)->Unit(benchmark::kMillisecond);

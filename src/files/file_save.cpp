@@ -1,4 +1,5 @@
-// Saving a file so that a failure never damages what was there (see SaveFileBytes).
+// Saving a file so that a failure never damages what was there (see SaveFileBytes). Every file
+// the program writes is saved here, so that all of them treat what is at the path alike.
 #include <algorithm>
 #include <atomic>
 #include <optional>

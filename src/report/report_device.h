@@ -1,5 +1,5 @@
 #pragma once
-// What lays the report out on a device and writes the formats that need a toolkit: the
+// What lays the report out on a device and makes the formats that need a toolkit: the
 // preview window, the printer, PDF, the Excel 2007 workbook and the pictures the RTF file
 // embeds. The desktop program implements it with Qt; the defaults fail, as on a system
 // without any of these.
@@ -47,19 +47,20 @@ class ReportDevice {
     (void)options;
     return true;
   }
-  virtual bool WritePdf(const ReportModel& report, const std::string& path, const ExportOptions& options) {
+  // The report as the bytes of a PDF file; nullopt when it cannot be made. The caller saves
+  // them, as it saves every file it writes.
+  virtual std::optional<std::string> MakePdf(const ReportModel& report, const ExportOptions& options) {
     (void)report;
-    (void)path;
     (void)options;
-    return false;
+    return std::nullopt;
   }
-  // False on failure; `problem` then says why, when the device knows more than that it
-  // failed (the message shows it under the general one).
-  virtual bool WriteXlsx(const CellSheet& sheet, const std::string& path, std::string& problem) {
+  // The sheet as the bytes of an Excel 2007 workbook; nullopt on failure, and `problem` then
+  // says why when the device knows more than that it failed (the message shows it under the
+  // general one).
+  virtual std::optional<std::string> MakeXlsx(const CellSheet& sheet, std::string& problem) {
     (void)sheet;
-    (void)path;
     (void)problem;
-    return false;
+    return std::nullopt;
   }
   // A picture of the report (logo or chart) for an RTF file; nullopt leaves it out.
   virtual std::optional<PictureData> RenderPicture(const ReportPicture& picture) {

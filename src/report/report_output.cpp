@@ -3,6 +3,7 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "files/file_io.h"
 #include "report/report_design.h"
@@ -132,26 +133,27 @@ bool WriteExport(MainWindowState& state, ReportSession& session, ReportModel& re
     state.ui.RunModal([&] { confirmed = session.device->EditExportOptions(static_cast<int>(kind), options); });
     if (!confirmed) return true;
   }
+  // Every format is made in memory first and saved the one careful way.
+  std::optional<std::string> bytes;
   switch (kind) {
-    case ReportKind::Pdf: return session.device->WritePdf(report, path, options);
-    case ReportKind::Rtf: {
-      const std::string rtf = WriteRtf(report, [&](const ReportPicture& picture) -> std::optional<PictureData> {
+    case ReportKind::Pdf: bytes = session.device->MakePdf(report, options); break;
+    case ReportKind::Rtf:
+      bytes = WriteRtf(report, [&](const ReportPicture& picture) -> std::optional<PictureData> {
         if (!options.includePictures) return std::nullopt;
         return session.device->RenderPicture(picture);
       });
-      return SaveFileBytes(PathFromUtf8(path), rtf);
-    }
+      break;
     case ReportKind::Xls:
     case ReportKind::Xlsx: {
       RearrangeForSpreadsheet(report);
       const CellSheet sheet = LayOutCells(report, state.units);
-      if (kind == ReportKind::Xlsx) return session.device->WriteXlsx(sheet, path, problem);
-      return SaveFileBytes(PathFromUtf8(path), WriteXls(sheet));
+      bytes = kind == ReportKind::Xlsx ? session.device->MakeXlsx(sheet, problem) : WriteXls(sheet);
+      break;
     }
     case ReportKind::Preview:
     case ReportKind::Print: break;
   }
-  return false;
+  return bytes && SaveFileBytes(PathFromUtf8(path), *bytes);
 }
 
 void ExportReport(MainWindowState& state, ReportSession& session, ReportModel& report, ReportKind kind,
@@ -280,7 +282,8 @@ std::string MakeMailAttachment(MainWindowState& state, ReportSession& session) {
     const std::string path = PathToUtf8(PathFromUtf8(folder) / PathFromUtf8(name));
     ReportModel report = CreateFilledReport(state, session, session.lastExportKind);
     BusyScope busy(state);
-    return session.device->WritePdf(report, path, ExportOptions{report.caption, true}) ? path : std::string();
+    const std::optional<std::string> pdf = session.device->MakePdf(report, ExportOptions{report.caption, true});
+    return pdf && SaveFileBytes(PathFromUtf8(path), *pdf) ? path : std::string();
   } catch (const std::exception&) {
     if (FatalErrorInProgress()) throw;
     return {};

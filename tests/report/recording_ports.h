@@ -1,11 +1,10 @@
 #pragma once
 // A report device and a mail client that record what they are asked and answer as told.
 
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "files/file_io.h"
 #include "report/mail_client.h"
 #include "report/report_device.h"
 #include "session/main_window_state.h"
@@ -36,15 +35,15 @@ class RecordingDevice : public ReportDevice {
     Record(report, "print");
     return printWorks;
   }
-  bool WritePdf(const ReportModel& report, const std::string& path, const ExportOptions&) override {
-    Record(report, "pdf " + path);
-    return Write(path, "%PDF-1.4 recorded\n");
+  std::optional<std::string> MakePdf(const ReportModel& report, const ExportOptions&) override {
+    Record(report, "pdf");
+    return Made("%PDF-1.4 recorded\n");
   }
-  bool WriteXlsx(const CellSheet& sheet, const std::string& path, std::string& problem) override {
-    calls.push_back("xlsx " + path);
+  std::optional<std::string> MakeXlsx(const CellSheet& sheet, std::string& problem) override {
+    calls.push_back("xlsx");
     busyDuringOutput.push_back(state_.ReportBusy);
     if (!writeWorks) problem = xlsxProblem;
-    return Write(path, std::to_string(sheet.cells.size()));
+    return Made(std::to_string(sheet.cells.size()));
   }
 
  private:
@@ -53,10 +52,9 @@ class RecordingDevice : public ReportDevice {
     busyDuringOutput.push_back(state_.ReportBusy);
     lastReport = report;
   }
-  bool Write(const std::string& path, const std::string& content) {
-    if (!writeWorks) return false;
-    std::ofstream(PathFromUtf8(path), std::ios::binary) << content;
-    return true;
+  std::optional<std::string> Made(std::string content) const {
+    if (!writeWorks) return std::nullopt;
+    return content;
   }
 
   const MainWindowState& state_;

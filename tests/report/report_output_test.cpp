@@ -83,9 +83,9 @@ TEST(ReportOutput, ExportExtensionsAreReplacedByTheKindsOwn) {
     Output o;
     fs::create_directories(o.folder / "v1.2");
     o.Export(ReportKind::Pdf, o.folder / c.chosen);
-    EXPECT_EQ(o.device.calls, std::vector<std::string>{"pdf " + PathToUtf8(o.folder / c.written)}) << c.chosen;
+    EXPECT_EQ(o.device.calls, std::vector<std::string>{"pdf"}) << c.chosen;
     EXPECT_EQ(o.Keys(), c.warned ? std::vector<std::string>{"IDS_133"} : std::vector<std::string>{}) << c.chosen;
-    EXPECT_TRUE(fs::exists(o.folder / c.written)) << c.chosen;
+    EXPECT_EQ(Contents(o.folder / c.written), "%PDF-1.4 recorded\n") << c.chosen;
   }
 }
 
@@ -102,10 +102,10 @@ TEST(ReportOutput, EachFormatHasItsSaveDialogAndWriter) {
   EXPECT_EQ(dialogs[3].title, "Export Report to a XLSX File");
   EXPECT_EQ(Contents(o.folder / "r.rtf").rfind("{\\rtf1", 0), 0u);
   EXPECT_EQ(Contents(o.folder / "r.xls").rfind("\xD0\xCF\x11\xE0", 0), 0u);
-  EXPECT_TRUE(fs::exists(o.folder / "r.xlsx"));
   // The PDF and the XLSX come from the device; the RTF and XLS from core.
-  EXPECT_EQ(o.device.calls, (std::vector<std::string>{"pdf " + PathToUtf8(o.folder / "r.pdf"),
-                                                      "xlsx " + PathToUtf8(o.folder / "r.xlsx")}));
+  EXPECT_EQ(Contents(o.folder / "r.pdf"), "%PDF-1.4 recorded\n");
+  EXPECT_FALSE(Contents(o.folder / "r.xlsx").empty());
+  EXPECT_EQ(o.device.calls, (std::vector<std::string>{"pdf", "xlsx"}));
   EXPECT_EQ(o.device.busyDuringOutput, (std::vector<bool>{true, true}));
   EXPECT_FALSE(o.state.ReportBusy);
   EXPECT_EQ(o.state.report.lastExportKind, ReportKind::Xlsx);

@@ -14,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 #include "report/Rep2.h"
 #include "report/qt/product_logo.h"
@@ -137,27 +136,24 @@ bool QtReportDevice::Preview(const ReportModel& report, bool thumbnails) {
 
 bool QtReportDevice::EditExportOptions(int kind, ExportOptions& options) { return optionsDialog(kind, options); }
 
-bool QtReportDevice::WritePdf(const ReportModel& report, const std::string& path, const ExportOptions& options) {
-  // Written beside the file and renamed over it when complete.
-  QSaveFile file(FromUtf8(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
+std::optional<std::string> QtReportDevice::MakePdf(const ReportModel& report, const ExportOptions& options) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
   bool painted = false;
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setResolution(kPdfResolution);
     writer.setTitle(FromUtf8(options.documentTitle));
     writer.setCreator(FromUtf8(report.caption));
     painted = PaintReport(report, writer, charts_);
   }
-  if (!painted) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  if (!painted) return std::nullopt;
+  return bytes.toStdString();
 }
 
-bool QtReportDevice::WriteXlsx(const CellSheet& sheet, const std::string& path, std::string& problem) {
-  return WriteXlsxFile(sheet, path, problem, xlsxLibrary.c_str());
+std::optional<std::string> QtReportDevice::MakeXlsx(const CellSheet& sheet, std::string& problem) {
+  return XlsxWorkbookBytes(sheet, problem, xlsxLibrary.c_str());
 }
 
 std::optional<PictureData> QtReportDevice::RenderPicture(const ReportPicture& picture) {

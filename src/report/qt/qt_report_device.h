@@ -26,8 +26,8 @@ class QtReportDevice : public ReportDevice {
   bool Preview(const ReportModel& report, bool thumbnails) override;
   bool Print(const ReportModel& report) override;
   bool EditExportOptions(int kind, ExportOptions& options) override;
-  bool WritePdf(const ReportModel& report, const std::string& path, const ExportOptions& options) override;
-  bool WriteXlsx(const CellSheet& sheet, const std::string& path, std::string& problem) override;
+  std::optional<std::string> MakePdf(const ReportModel& report, const ExportOptions& options) override;
+  std::optional<std::string> MakeXlsx(const CellSheet& sheet, std::string& problem) override;
   std::optional<PictureData> RenderPicture(const ReportPicture& picture) override;
 
   // The windows it opens, replaceable where no one can click (tests): the system's print

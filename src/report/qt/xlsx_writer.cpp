@@ -1,8 +1,8 @@
 #include "report/qt/xlsx_writer.h"
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <tuple>
 
 #include "files/file_io.h"
@@ -31,25 +31,26 @@ lxw_format* FormatFor(const XlsxLibrary& xlsx, lxw_workbook* workbook, std::map<
   return format;
 }
 
-std::filesystem::path SiblingPath(const std::filesystem::path& path) {
-  std::random_device random;
-  return path.parent_path() / (path.filename().string() + ".part" + std::to_string(random() % 1000000));
-}
+// More than any report's workbook; a larger file in the private folder is not ours.
+constexpr std::size_t kLargestWorkbook = std::size_t{256} << 20;
 
 }  // namespace
 
-bool WriteXlsxFile(const CellSheet& sheet, const std::string& path, std::string& problem, const char* library) {
+std::optional<std::string> XlsxWorkbookBytes(const CellSheet& sheet, std::string& problem, const char* library) {
   std::string loadProblem;
   const std::optional<XlsxLibrary> loaded = LoadXlsxLibrary(library, loadProblem);
   if (!loaded) {
     problem = std::string(Message(TextTable::MessageHolder, "XLSX_LIBRARY")) + ' ' + loadProblem;
-    return false;
+    return std::nullopt;
   }
   const XlsxLibrary& xlsx = *loaded;
-  const std::filesystem::path target = PathFromUtf8(path);
-  const std::filesystem::path partial = SiblingPath(target);
+  // The library writes only to a path: a file in a folder of our own that only this user may
+  // enter, read back and removed with it.
+  const QTemporaryDir folder;
+  if (!folder.isValid()) return std::nullopt;
+  const std::filesystem::path partial = PathFromUtf8(folder.filePath(QStringLiteral("workbook.xlsx")).toStdString());
   lxw_workbook* workbook = xlsx.workbook_new(PathToUtf8(partial).c_str());
-  if (workbook == nullptr) return false;
+  if (workbook == nullptr) return std::nullopt;
   lxw_worksheet* worksheet = xlsx.workbook_add_worksheet(workbook, sheet.name.empty() ? nullptr : sheet.name.c_str());
   bool written = worksheet != nullptr;
   if (written) {
@@ -70,13 +71,9 @@ bool WriteXlsxFile(const CellSheet& sheet, const std::string& path, std::string&
     }
   }
   written = xlsx.workbook_close(workbook) == LXW_NO_ERROR && written;
-  std::error_code error;
-  if (written) std::filesystem::rename(partial, target, error);
-  if (!written || error) {
-    std::filesystem::remove(partial, error);
-    return false;
-  }
-  return true;
+  std::string bytes;
+  if (!written || !ReadFileBytes(partial, bytes, kLargestWorkbook)) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace wattora

@@ -1,6 +1,7 @@
 #pragma once
 // The report's cells as an Excel 2007 workbook (Office Open XML), written with libxlsxwriter.
 
+#include <optional>
 #include <string>
 
 #include "report/cell_sheet.h"
@@ -11,10 +12,9 @@ namespace wattora {
 // runtime package installs it as.
 inline constexpr const char* kXlsxLibraryName = "libxlsxwriter.so.4";
 
-// Writes beside the path and renames over it when the workbook is complete: a failure
-// leaves an existing file as it was. False on any failure; when the library (a file name as
-// dlopen takes it) cannot be loaded, nothing is written and `problem` says so, naming it.
-bool WriteXlsxFile(const CellSheet& sheet, const std::string& path, std::string& problem,
-                   const char* library = kXlsxLibraryName);
+// The workbook's bytes, for the caller to save. nullopt on any failure; when the library (a
+// file name as dlopen takes it) cannot be loaded, `problem` says so, naming it.
+std::optional<std::string> XlsxWorkbookBytes(const CellSheet& sheet, std::string& problem,
+                                             const char* library = kXlsxLibraryName);
 
 }  // namespace wattora

@@ -157,12 +157,9 @@ TEST(ReportExports, AnXlsxExportWithoutItsLibraryFailsNamingIt) {
 
 // A library of that name that lacks one of the functions the export calls is not used.
 TEST(ReportExports, AnXlsxLibraryLackingAFunctionIsNamed) {
-  QTemporaryDir folder;
-  const std::string path = folder.filePath(QStringLiteral("plant.xlsx")).toStdString();
   std::string problem;
-  EXPECT_FALSE(WriteXlsxFile(CellSheet{}, path, problem, "libm.so.6"));
+  EXPECT_FALSE(XlsxWorkbookBytes(CellSheet{}, problem, "libm.so.6"));
   EXPECT_NE(problem.find("libm.so.6: the function workbook_new is missing"), std::string::npos) << problem;
-  EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ struct PdfWindow : ReportWindow {
 
   QString Pdf(const ReportModel& report, const char* name = "report.pdf") {
     const QString path = folder.filePath(QString::fromLatin1(name));
-    EXPECT_TRUE(device.WritePdf(report, path.toStdString(), ExportOptions{report.caption, true}));
+    const std::optional<std::string> pdf = device.MakePdf(report, ExportOptions{report.caption, true});
+    EXPECT_TRUE(pdf && SaveFileBytes(PathFromUtf8(path.toStdString()), *pdf));
     return path;
   }
 };

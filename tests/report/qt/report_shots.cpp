@@ -12,6 +12,7 @@
 #include "app/cli/cli_actions.h"
 #include "app/main_window.h"
 #include "app/qt/report_charts.h"
+#include "files/file_io.h"
 #include "options/memory_settings_store.h"
 #include "report/Rep2.h"
 #include "report/qt/ExportIt.h"
@@ -102,8 +103,9 @@ int main(int argc, char** argv) {
   mailDialog.grab().save(folder.filePath(QStringLiteral("mail-dialog.png")));
   // The report as the PDF export writes it, to read back with pdftotext.
   QtReportDevice device(nullptr, fanCharts);
-  device.WritePdf(fanReport, folder.filePath(QStringLiteral("fan-report.pdf")).toStdString(),
-                  ExportOptions{fanReport.caption, true});
+  if (const auto pdf = device.MakePdf(fanReport, ExportOptions{fanReport.caption, true})) {
+    SaveFileBytes(PathFromUtf8(folder.filePath(QStringLiteral("fan-report.pdf")).toStdString()), *pdf);
+  }
   std::cout << folder.path().toStdString() << '\n';
   return 0;
 }
