@@ -119,7 +119,7 @@ table() {
       case $target in
         private) [ "$(stat -c %a "$path")" = 600 ] || fail "$label: the file is now $(stat -c %a "$path")" ;;
         readonly | readonly-of-another | full-disk)
-          [ "$(cat "$path")" = old ] || fail "$label: the old file was replaced"
+          echo old | cmp -s - "$path" || fail "$label: the old file was replaced"
           [ "$(stat -c %a "$path")" = "$old_mode" ] || fail "$label: the mode changed" ;;
         link-to-file | dangling)
           [ -L "$path" ] || fail "$label: the link was replaced by a file"

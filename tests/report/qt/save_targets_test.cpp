@@ -27,22 +27,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Writer { Analysis, Pdf, Rtf, Xls, Xlsx };
-
 struct WriterInfo {
-  Writer writer;
   const char* name;
+  ReportKind kind;            // the export's; Preview for the analysis file
   const char* extension;
   std::string_view start;     // how every file it writes begins
   const char* failureKey;     // the message of a save that failed (its text where it has no key)
 };
 
 constexpr WriterInfo kWriters[] = {
-    {Writer::Analysis, "Analysis", ".DMC", "[FILE INFO]", "FILE ERROR !"},
-    {Writer::Pdf, "Pdf", ".pdf", "%PDF-", "IDS_137"},
-    {Writer::Rtf, "Rtf", ".rtf", "{\\rtf1", "IDS_137"},
-    {Writer::Xls, "Xls", ".xls", "\xD0\xCF\x11\xE0", "IDS_137"},
-    {Writer::Xlsx, "Xlsx", ".xlsx", "PK", "IDS_137"},
+    {"Analysis", ReportKind::Preview, ".DMC", "[FILE INFO]", "FILE ERROR !"},
+    {"Pdf", ReportKind::Pdf, ".pdf", "%PDF-", "IDS_137"},
+    {"Rtf", ReportKind::Rtf, ".rtf", "{\\rtf1", "IDS_137"},
+    {"Xls", ReportKind::Xls, ".xls", "\xD0\xCF\x11\xE0", "IDS_137"},
+    {"Xlsx", ReportKind::Xlsx, ".xlsx", "PK", "IDS_137"},
 };
 
 void PrintTo(const WriterInfo& writer, std::ostream* out) { *out << writer.name; }
@@ -167,14 +165,10 @@ struct Saves : testing::ReportWindow {
   std::vector<std::string> Save(const WriterInfo& writer, const fs::path& path) {
     ui.Clear();
     ui.QueueFileChoice(PathToUtf8(path));
-    if (writer.writer == Writer::Analysis) {
+    if (writer.kind == ReportKind::Preview) {
       EXPECT_EQ(Dispatch(state, MenuEvent("Save Analysis as...")), "");
     } else {
-      const ReportKind kind = writer.writer == Writer::Pdf   ? ReportKind::Pdf
-                              : writer.writer == Writer::Rtf ? ReportKind::Rtf
-                              : writer.writer == Writer::Xls ? ReportKind::Xls
-                                                             : ReportKind::Xlsx;
-      ui.QueueExportChoice(ExportChoice{static_cast<int>(kind), false});
+      ui.QueueExportChoice(ExportChoice{static_cast<int>(writer.kind), false});
       EXPECT_EQ(Dispatch(state, ClickEvent("REPORTEXPORT")), "");
     }
     std::vector<std::string> keys;
@@ -269,7 +263,7 @@ TEST_P(EveryWriter, TreatsEachKindOfTargetAlike) {
       case Target::ReadOnly:
       case Target::ReadOnlyOfAnother:
       case Target::FullDisk:
-        EXPECT_EQ(Contents(path), kOld);
+        EXPECT_TRUE(Contents(path) == kOld) << "the old file was replaced";
         EXPECT_EQ(StatOf(path).st_ino, old.st_ino);
         EXPECT_EQ(StatOf(path).st_mode, old.st_mode);
         break;
