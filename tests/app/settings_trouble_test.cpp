@@ -53,7 +53,7 @@ TEST(SettingsTrouble, OptionsThatCannotBeKeptAreToldAfterEachEventThatWroteThem)
   for (int time = 0; time < 2; ++time) {
     SaveShowIntroduction(s.setupStore, s.window.options, false);
     Dispatch(s.window, ClickEvent("HELPCONTENTS"));
-    EXPECT_EQ(s.Keys(), std::vector<std::string>(time + 1, "SETTINGS_NOT_SAVED"));
+    EXPECT_EQ(s.Keys(), std::vector<std::string>(static_cast<std::size_t>(time) + 1, "SETTINGS_NOT_SAVED"));
   }
   EXPECT_FALSE(s.window.options.ShowIntroduction);
 }

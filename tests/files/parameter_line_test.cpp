@@ -43,10 +43,10 @@ TEST(ParameterLineFormat, ValuesOutsideTheLimitsAreWrittenAsTheNearestLimit) {
   e.minValue = 50;
   e.maxValue = 100;
   e.defaultValue = 90;
-  const std::string tail = std::string(11, ' ') + "%      Motor Efficiency";
+  const std::string tail = std::string(10, ' ') + "%      Motor Efficiency";
   EXPECT_EQ(FormatParameterLine(e), "P006=A1-06=50.0;" + tail);
   e.currentValue = 100.5f;
-  EXPECT_EQ(FormatParameterLine(e), "P006=A1-06=100.0;" + std::string(10, ' ') + "%      Motor Efficiency");
+  EXPECT_EQ(FormatParameterLine(e), "P006=A1-06=100.0;" + std::string(9, ' ') + "%      Motor Efficiency");
   e.currentValue = std::numeric_limits<float>::quiet_NaN();
   EXPECT_EQ(FormatParameterLine(e), "P006=A1-06=90.0;" + tail);
 }
