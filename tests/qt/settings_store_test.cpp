@@ -139,6 +139,8 @@ TEST(QtSettingsStore, AValueItCannotHaveWrittenIsSetAsideAndTheOthersKept) {
 TEST(QtSettingsStore, TextsComeBackAsWritten) {
   TestApplication();
   RemoveConfigFolder();
+  // A malformed line does not keep the file from being written; it is gone afterwards.
+  WriteFile(ConfigFile("KRAWT"), "[SETUP]\nno value here\n");
   const std::string texts[] = {"", "@", "@@x", "a, b", "\"quoted\"", "  spaces  ", "tab\there", "back\\slash",
                                "semi;colon=", "line\r\nbreak\r\n", "\x01\x1f" "7", "\xC3\xBC\xE2\x82\xAC", "%41\\x40"};
   {

@@ -98,10 +98,7 @@ void QtSettingsStore::OpenFile() {
   }
   setAsideCopy_ = copy;
   settings_ = make_();
-  for (auto it = values_.cbegin(); it != values_.cend(); ++it) {
-    settings_->setValue(it.key(), it.value());
-    unsaved_.insert(it.key());
-  }
+  for (auto it = values_.cbegin(); it != values_.cend(); ++it) unsaved_.insert(it.key());
   if (!Flush()) writeFailed_ = true;
 }
 
@@ -127,16 +124,15 @@ std::optional<std::string> QtSettingsStore::Read(std::string_view section, std::
 }
 
 bool QtSettingsStore::Flush() {
+  // A QSettings keeps the first error it met (reading the file too): after one, a fresh one
+  // carries every value not yet kept. A format error (a malformed line) does not stop the
+  // write, which leaves a well-formed file.
+  if (settings_->status() != QSettings::NoError) settings_ = make_();
+  for (const QString& path : std::as_const(unsaved_)) settings_->setValue(path, values_.value(path));
   settings_->sync();
-  if (settings_->status() == QSettings::NoError) {
-    unsaved_.clear();
-    return true;
-  }
-  // The status stays set in that QSettings: a fresh one for the next write, which then
-  // carries every value not yet kept.
-  settings_ = make_();
-  for (const QString& path : unsaved_) settings_->setValue(path, values_.value(path));
-  return false;
+  if (settings_->status() == QSettings::AccessError) return false;
+  unsaved_.clear();
+  return true;
 }
 
 void QtSettingsStore::Write(std::string_view section, std::string_view name, std::string_view text) {
@@ -156,13 +152,8 @@ void QtSettingsStore::Write(std::string_view section, std::string_view name, std
   if (it != values_.constEnd() && *it == value && !unsaved_.contains(path)) return;
   values_.insert(path, value);
   unsaved_.insert(path);
-  if (!writable_) {
-    writeFailed_ = true;
-    return;
-  }
-  settings_->setValue(path, value);
   // Values the main window writes as they change must survive a crash of the program.
-  if (!Flush()) writeFailed_ = true;
+  if (!writable_ || !Flush()) writeFailed_ = true;
 }
 
 bool QtSettingsStore::TakeWriteFailure() { return std::exchange(writeFailed_, false); }
