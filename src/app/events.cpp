@@ -215,7 +215,9 @@ std::string Handle(MainWindow& window, const UserEvent& event) {
 
 std::string Dispatch(MainWindow& window, const UserEvent& event) {
   try {
-    return Handle(window, event);
+    std::string result = Handle(window, event);
+    TellSettingsTrouble(window);
+    return result;
   } catch (const std::exception& error) {
     if (FatalErrorInProgress()) throw;
     ReportUnexpectedError(window, error.what());

@@ -37,6 +37,9 @@ struct MainWindow : MainWindowPorts, MainWindowState {
   // The user's data folder (UTF-8), where an analysis with unsaved changes is kept when the
   // program ends on an unexpected error; empty: nowhere.
   std::string RecoveryFolder;
+  // The main window's own values are written as they change; a store that cannot keep them
+  // is told once a session.
+  bool MainWindowStoreFailureTold = false;
 };
 
 // What creating the main window does to the core state: the currency symbol back to "$",

@@ -11,6 +11,7 @@
 #include "files/file_io.h"
 #include "options/EngUnits.h"
 #include "options/main_window_settings.h"
+#include "options/settings_trouble.h"
 #include "options/recent_analyses.h"
 #include "session/field_binding.h"
 #include "ui/form_language.h"
@@ -123,7 +124,19 @@ bool MainWindowShown(MainWindow& window, std::string_view commandLineFile) {
     OpenNamedAnalysis(window, window.mainWindowStore, commandLineFile);
   }
   RefreshRecentMenu(window.options.RecentSlots, form);
+  TellSettingsTrouble(window);
   return firstRun;
+}
+
+void TellSettingsTrouble(MainWindow& window) {
+  TellSetAsideSettings(window.ui, window.setupStore);
+  TellSetAsideSettings(window.ui, window.mainWindowStore);
+  TellFailedSettingsWrite(window.ui, window.setupStore);
+  if (window.MainWindowStoreFailureTold) {
+    window.mainWindowStore.TakeWriteFailure();
+  } else if (TellFailedSettingsWrite(window.ui, window.mainWindowStore)) {
+    window.MainWindowStoreFailureTold = true;
+  }
 }
 
 void FirstRunQuestion(MainWindow& window) {
@@ -132,6 +145,7 @@ void FirstRunQuestion(MainWindow& window) {
   } else {
     Ask(window, MessageType::Plain, "IDS_59", {Button::OK});
   }
+  TellSettingsTrouble(window);
 }
 
 void NewAnalysisCommand(MainWindow& window) {

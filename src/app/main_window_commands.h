@@ -32,6 +32,11 @@ void ShowMainMenu(MainWindowState& state);
 bool MainWindowShown(MainWindow& window, std::string_view commandLineFile);
 void FirstRunQuestion(MainWindow& window);
 
+// After start-up and after every event: tells of settings set aside when a store was opened,
+// and of writes the stores could not keep (the options' store each time, the main window's own
+// values once a session).
+void TellSettingsTrouble(MainWindow& window);
+
 // "New Analysis": the application selection on the main menu, Close analysis elsewhere.
 void NewAnalysisCommand(MainWindow& window);
 // Start analysis (fan or pump): the save question, the setup overview, the new analysis.

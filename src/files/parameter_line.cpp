@@ -1,5 +1,6 @@
 #include "files/parameter_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -29,6 +30,15 @@ std::string ZeroPadded(int value, std::size_t width) {
 }
 
 ParameterLine Malformed() { return {ParameterLineKind::Malformed}; }
+
+// The value as the reader takes it without a question: within the entry's limits. A field left
+// empty holds 0, below the minimum of most parameters; it is written as the minimum, the value
+// the field would show after leaving it.
+float WrittenValue(const ParameterEntry& entry) {
+  if (std::isnan(entry.currentValue)) return entry.defaultValue;
+  if (entry.minValue > entry.maxValue) return entry.currentValue;
+  return std::clamp(entry.currentValue, entry.minValue, entry.maxValue);
+}
 
 }  // namespace
 
@@ -60,7 +70,7 @@ std::string FormatParameterLine(const ParameterEntry& entry) {
   line += '-';
   line += ZeroPadded(entry.number, 2);
   line += '=';
-  std::string value = FixedText(entry.currentValue, FileDecimals(entry.step));
+  std::string value = FixedText(WrittenValue(entry), FileDecimals(entry.step));
   value += ';';
   AppendPadded(line, value, kValueFieldWidth);
   AppendPadded(line, entry.unitText, kUnitFieldWidth);

@@ -4,6 +4,7 @@
 //   wattora-report [--option KEY=VALUE]... (FILE | --new fan|pump) [--set NAME=TEXT]...
 //                  [--click NAME]... (--pdf | --rtf | --xls | --xlsx) OUT
 #include <QApplication>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/cli/report_command.h"
 #include "app/qt/report_charts.h"
 #include "options/qt/qt_settings_store.h"
+#include "options/settings_trouble.h"
 #include "report/qt/qt_report_device.h"
 
 namespace {
@@ -37,11 +39,18 @@ int main(int argc, char** argv) {
   // No window is shown: without a choice of the caller, no display is needed either.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  const wattora::QtSettingsStore setup(wattora::kSetupSettingsKey);
+  wattora::QtSettingsStore setup(wattora::kSetupSettingsKey);
   wattora::ReportCommandPorts ports;
   // wattora-cli's report command runs this program under its own name.
   const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "").filename().string();
   ports.program = program == "wattora-cli" ? "wattora-cli" : "wattora-report";
+  // Settings the program cannot have written were set aside as the store opened: said once.
+  if (const std::string copy = setup.TakeSetAsideCopy(); !copy.empty()) {
+    std::string text = wattora::SetAsideSettingsText(copy);
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::cerr << ports.program << " report: " << wattora::MessageTypeName(wattora::MessageType::Warning)
+              << " SETTINGS_SET_ASIDE: " << text << '\n';
+  }
   ports.setupStore = &setup;
   ports.makeDevice = [](const wattora::MainWindowState& state) {
     return std::make_unique<wattora::QtReportDevice>(nullptr, wattora::MainWindowChartPainter(state));

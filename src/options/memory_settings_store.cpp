@@ -13,6 +13,7 @@ void MemorySettingsStore::Write(std::string_view section, std::string_view name,
                                 std::string_view text) {
   values_[std::pair{std::string(section), std::string(name)}] = std::string(text);
   ++writes_;
+  if (failWrites_) writeFailed_ = true;
 }
 
 void MemorySettingsStore::Erase(std::string_view section, std::string_view name) {

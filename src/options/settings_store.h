@@ -21,7 +21,17 @@ class SettingsStore {
   virtual ~SettingsStore() = default;
   // The text of a value; nullopt when the value is missing.
   virtual std::optional<std::string> Read(std::string_view section, std::string_view name) const = 0;
+  // A value written stays in effect for the session even when the store cannot keep it.
   virtual void Write(std::string_view section, std::string_view name, std::string_view text) = 0;
+
+  // True when a write since the last call did not reach the store; clears the mark.
+  virtual bool TakeWriteFailure() { return false; }
+  // Where the store keeps its values, as the user may look for them (a file's path).
+  virtual std::string Location() const { return {}; }
+  // The path of the copy kept of a store that held values the program cannot have written
+  // (set aside when the store was opened, so that the program starts with its defaults for
+  // them); empty when there was none. Given once.
+  virtual std::string TakeSetAsideCopy() { return {}; }
 };
 
 // A missing value reads as the fallback.

@@ -7,4 +7,5 @@ set(WATTORA_OPTIONS_SOURCES
   options/setup_settings.cpp
   options/setup_choices.cpp
   options/logo_choice.cpp
+  options/settings_trouble.cpp
 )

@@ -39,6 +39,7 @@ inline constexpr int kMailInvalidMessage = 17;
 struct MailResult {
   bool available = true;  // false: there is no mail interface to hand the message to
   int code = kMailSuccess;
+  bool timedOut = false;  // the mail interface did not answer within its time limit
 };
 
 class MailClient {

@@ -302,6 +302,10 @@ int SendMailWithAttachment(UserInterface& ui, MailClient& mail, std::string_view
     message.attachment = MailAttachment{std::string(path), PathToUtf8(PathFromUtf8(path).filename()), -1};
   }
   const MailResult result = mail.Send(message);
+  if (result.timedOut) {
+    ShowMessage(ui, TextTable::MessageHolder, MessageType::Warning, "MAIL_TIMEOUT", {Button::OK});
+    return result.code;
+  }
   if (!result.available) {
     ShowMessage(ui, TextTable::MessageHolder, MessageType::Information, "IDS_51", {Button::OK});
     return -1;

@@ -453,6 +453,26 @@ TEST(SavedAnalysis, OpensAgainAsItWasSaved) {
   EXPECT_EQ(d.state.form.Text("QNUM"), "Hall 3");
 }
 
+// A field left empty holds no value the reader would ask about: each numeric field emptied in
+// turn, the analysis saved and opened again, and no question comes.
+TEST(SavedAnalysis, AnyFieldLeftEmptyOpensAgainWithoutAQuestion) {
+  int saved = 0;
+  for (ApplicationKind kind : {ApplicationKind::Fan, ApplicationKind::Pump}) {
+    for (int number = 1; number <= 59; ++number) {
+      const std::string field = (number < 10 ? "A10" : "A1") + std::to_string(number);
+      Commands c(kind);
+      if (!c.state.form.HasField(field)) continue;
+      c.state.form.SetText(field, "");
+      if (SaveAnalysisAs(c.state, c.store, c.folder / "empty") != SaveOutcome::Saved) continue;
+      ++saved;
+      Commands d(kind);
+      ASSERT_EQ(OpenNamedAnalysis(d.state, d.store, c.folder / "empty.DMC"), OpenOutcome::Loaded) << field;
+      EXPECT_TRUE(d.ui.Messages().empty()) << field << " left empty: " << d.ui.Messages().front().text;
+    }
+  }
+  EXPECT_GT(saved, 80);
+}
+
 TEST(RecentAnalyses, RepeatedOpenDeletedFilesAndTheRecentItems) {
   Commands c;
   const std::string a = c.Pump("a.DMC");

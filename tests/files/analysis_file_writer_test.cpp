@@ -105,6 +105,7 @@ TEST(AnalysisFileWriter, PumpWritesItsOwnUnitsAndTheCurrencySymbol) {
   UpdateCurrencySymbol(w.state.units);
   RebuildParameterTable(w.state);
   w.state.table.At(20)->currentValue = 31.25f;
+  w.state.table.At(8)->minValue = -10;  // a negative value within the limits keeps its sign
   w.state.table.At(8)->currentValue = -3;
   w.state.form.SetText("QNUM", "P");
   RebuildTextLists(w.state);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "files/windows1252.h"
 
 namespace wattora {
@@ -16,6 +18,8 @@ ParameterEntry Entry(int position, int number, std::string description, std::str
   e.unitText = std::move(unit);
   e.currentValue = value;
   e.step = step;
+  e.minValue = -1e30f;  // limits that hold any value of these cases
+  e.maxValue = 1e30f;
   return e;
 }
 
@@ -30,6 +34,21 @@ TEST(ParameterLineFormat, PadsValueFieldAndUnit) {
   // The unit is padded by characters, not bytes.
   EXPECT_EQ(Utf8ToWindows1252(FormatParameterLine(Entry(26, 26, "Installation CI", "\xE2\x82\xAC", 5, 1))),
             "P026=A1-26=5;" + std::string(13, ' ') + "\x80" + std::string(6, ' ') + "Installation CI");
+}
+
+// The reader asks about a value outside the limits: a field left empty (0) or a value beyond
+// them is written as the nearest limit.
+TEST(ParameterLineFormat, ValuesOutsideTheLimitsAreWrittenAsTheNearestLimit) {
+  ParameterEntry e = Entry(6, 6, "Motor Efficiency", "%", 0, 10);
+  e.minValue = 50;
+  e.maxValue = 100;
+  e.defaultValue = 90;
+  const std::string tail = std::string(10, ' ') + "%      Motor Efficiency";
+  EXPECT_EQ(FormatParameterLine(e), "P006=A1-06=50.0;" + tail);
+  e.currentValue = 100.5f;
+  EXPECT_EQ(FormatParameterLine(e), "P006=A1-06=100.0;" + std::string(9, ' ') + "%      Motor Efficiency");
+  e.currentValue = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(FormatParameterLine(e), "P006=A1-06=90.0;" + tail);
 }
 
 TEST(ParameterLineFormat, DecimalsFollowTheStepAndIgnoreTheLocale) {

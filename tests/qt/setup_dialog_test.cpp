@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -304,6 +306,55 @@ TEST_F(SetupDialogTest, SaveAndExitWritesTheSettingsFileAndAPumpAnalysisUsesTheU
   EXPECT_EQ(state.form.LabelNamed(UnitLabelName("A149")).Caption(), "l/s");
   EXPECT_EQ(state.form.LabelNamed(UnitLabelName("A105")).Caption(), "kW");
   EXPECT_EQ(state.form.LabelNamed(UnitLabelName("A104")).Caption(), "CHF");
+}
+
+// "Save and Exit" into a settings folder that cannot be written: the user is told where, and
+// the choices hold until the program ends.
+TEST_F(SetupDialogTest, SaveAndExitIntoASettingsFolderThatCannotBeWrittenSaysSoAndKeepsTheChoices) {
+  const QString folder = QFileInfo(SettingsFile()).path();
+  const std::vector<std::pair<const char*, std::function<void()>>> spoils = {
+      {"read-only folder", [folder] {
+         QDir().mkpath(folder);
+         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+       }},
+      {"settings file a folder", [] { QDir().mkpath(SettingsFile()); }},
+  };
+  for (const auto& [name, spoil] : spoils) {
+    SCOPED_TRACE(name);
+    // The superuser writes into a read-only folder all the same.
+    if (geteuid() == 0 && std::string_view(name) == "read-only folder") continue;
+    SetUp();
+    options_ = {};
+    units_ = {};
+    ui_.Clear();
+    spoil();
+    store_ = std::make_unique<QtSettingsStore>(kSetupSettingsKey);
+    Load();
+    WhenModalOpens([](QWidget* dialog) {
+      QTest::keyClick(Find<QComboBox>(dialog, "LanguageCombo"), Qt::Key_Down);
+      Click(dialog, "NextPageButton");
+      QTest::keyClicks(Find<QPlainTextEdit>(dialog, "CompanyInfo"), "Acme Ltd");
+      Click(dialog, "SaveAndExitButton");
+    });
+    EXPECT_TRUE(RunProgramSetup(Context(), nullptr));
+    ASSERT_EQ(ui_.Messages().size(), 1u);
+    EXPECT_EQ(ui_.Messages()[0].key, "SETTINGS_NOT_SAVED");
+    EXPECT_EQ(ui_.Messages()[0].type, MessageType::Warning);
+    EXPECT_NE(ui_.Messages()[0].text.find(SettingsFile().toStdString()), std::string::npos);
+    ApplyProgramLanguage(0);
+
+    // In effect for the session: in memory, and in the dialog shown again.
+    EXPECT_EQ(options_.LanguageIndex, 1);
+    EXPECT_EQ(options_.CompanyInfo, std::vector<std::string>{"Acme Ltd"});
+    {
+      TMULTIP dialog(Context());
+      EXPECT_EQ(Find<QComboBox>(&dialog, "LanguageCombo")->currentText(), "Deutsch");
+      EXPECT_EQ(Find<QPlainTextEdit>(&dialog, "CompanyInfo")->toPlainText(), "Acme Ltd");
+    }
+    ApplyProgramLanguage(0);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(SettingsFile()).removeRecursively();
+  }
 }
 
 TEST_F(SetupDialogTest, PageButtonsWrapAndHelpOpensTheSetupTopic) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/events.h"
 #include "app/main_window_commands.h"
 #include "recording_ports.h"
@@ -257,6 +259,23 @@ TEST(ReportOutput, TheMailDialogAttachesTheReportAsAPdfInAPrivateFolder) {
   EXPECT_EQ(fs::status(attachment.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
   EXPECT_TRUE(o.ui.Messages().empty());
   EXPECT_EQ(o.state.report.lastExportKind, ReportKind::Preview);
+}
+
+// A mail client may read the attachment only when the message is sent: it stays when the window
+// that wrote it has gone.
+TEST(ReportOutput, TheAttachmentOutlivesTheWindowForAMailClientThatReadsItLate) {
+  const fs::path user = fs::temp_directory_path() / ("wattora-late-reader-" + std::to_string(::getpid()));
+  fs::path attachment;
+  {
+    Output o;
+    o.state.report.tempFolder.UseBase(PathToUtf8(user));
+    o.ui.QueueMailAnswer(ScriptedUserInterface::MailAnswer{});
+    o.Click("REPORTEMAIL");
+    ASSERT_EQ(o.mail.sent.size(), 1u);
+    attachment = PathFromUtf8(o.mail.sent[0].attachment->path);
+  }
+  EXPECT_EQ(Contents(attachment), "%PDF-1.4 recorded\n");
+  fs::remove_all(user);
 }
 
 TEST(ReportOutput, TheAttachmentFolderIsMadePrivateAndAForeignOneIsRefused) {

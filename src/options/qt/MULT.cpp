@@ -6,6 +6,7 @@
 #include "app/qt/apply_language.h"
 #include "options/qt/CLOGO.h"
 #include "options/qt/logo_picture.h"
+#include "options/settings_trouble.h"
 #include "ui/utf8.h"
 #include "ui_MULT.h"
 
@@ -125,6 +126,8 @@ void TMULTIP::OpenLogoDialog() {
 
 void TMULTIP::SaveAndExit() {
   SaveSetupChoices(context_.store, ReadChoices(), context_.options, context_.units);
+  // The choices are in effect either way; a store that could not keep them is named.
+  TellFailedSettingsWrite(context_.ui, context_.store);
   accept();
 }
 

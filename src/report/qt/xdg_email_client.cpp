@@ -1,6 +1,8 @@
 #include "report/qt/xdg_email_client.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 
 namespace wattora {
 namespace {
@@ -52,8 +54,24 @@ MailResult XdgEmailClient::Send(const MailMessage& message) {
   process.setStandardInputFile(QProcess::nullDevice());
   process.start();
   if (!process.waitForStarted()) return {false, 0};
-  // The hand-over blocks until the mail client has the message, as the desktop's does.
-  process.waitForFinished(-1);
+  // The hand-over blocks the report action until the mail client has the message, but not the
+  // window's painting.
+  if (process.state() != QProcess::NotRunning) {
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(timeLimitMs_);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  if (process.state() != QProcess::NotRunning) {
+    process.kill();
+    process.waitForFinished();
+    MailResult result{true, kMailFailure};
+    result.timedOut = true;
+    return result;
+  }
   if (process.exitStatus() != QProcess::NormalExit) return {true, kUnknownResult};
   return ResultOfExitStatus(process.exitCode());
 }

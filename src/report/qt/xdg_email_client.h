@@ -11,8 +11,15 @@ namespace wattora {
 
 class XdgEmailClient : public MailClient {
  public:
+  // How long the hand-over waits for xdg-email, which may wait for the mail client it starts.
+  static constexpr int kDefaultTimeLimitMs = 60000;
+
   // `program` is found on the PATH unless it names a file.
-  explicit XdgEmailClient(QString program = QStringLiteral("xdg-email")) : program_(std::move(program)) {}
+  explicit XdgEmailClient(QString program = QStringLiteral("xdg-email"), int timeLimitMs = kDefaultTimeLimitMs)
+      : program_(std::move(program)), timeLimitMs_(timeLimitMs) {}
+  // Waits for xdg-email in an event loop of its own that paints and runs timers but holds user
+  // input back, so that the window stays drawn and nothing else starts meanwhile. After the time
+  // limit xdg-email is stopped (a mail client it has started goes on) and the result says so.
   MailResult Send(const MailMessage& message) override;
 
   // The arguments for a message: subject, body, attachment and recipient each as the value
@@ -23,6 +30,7 @@ class XdgEmailClient : public MailClient {
 
  private:
   QString program_;
+  int timeLimitMs_;
 };
 
 }  // namespace wattora

@@ -30,3 +30,27 @@ set -e
 [ "$status" -eq 1 ] || fail "an unreadable file exited $status"
 grep -q "^wattora-cli report: " "$folder/err" || fail "the message does not name wattora-cli: $(cat "$folder/err")"
 [ ! -e "$folder/missing.pdf" ] || fail "a PDF was written for an unreadable file"
+
+# Settings the program cannot have written (a list nested 50,000 deep in Qt's serialized-variant
+# syntax) are set aside beside the file, said once, and the report is written with the defaults
+# for them; the other options stay.
+conf="$XDG_CONFIG_HOME/NORVANE/KRAWT.conf"
+mkdir -p "$(dirname "$conf")"
+{
+  printf '[SETUP]\nPROGRAM\\NTU=2\nUSER\\CPINFO=@Variant('
+  printf '%.0s\\0\\0\\0\\t\\0\\0\\0\\x1' $(seq 50000)
+  printf '\\0\\0\\0\\t\\0\\0\\0\\0)\n'
+} >"$conf"
+cp "$conf" "$folder/crafted"
+"$cli" report "$examples/fan_office_tower.DMC" --pdf "$folder/crafted.pdf" >/dev/null 2>"$folder/err" ||
+  fail "a crafted settings value: the report exited $? ($(cat "$folder/err"))"
+grep -q "^wattora-cli report: .*SETTINGS_SET_ASIDE: .*KRAWT.conf.damaged" "$folder/err" || fail "the set-aside file is not named: $(cat "$folder/err")"
+cmp -s "$conf.damaged" "$folder/crafted" || fail "the damaged file was not kept as it was"
+grep -q 'NTU=2' "$conf" || fail "the other options were not kept"
+! grep -q 'Variant' "$conf" || fail "the crafted value is still in the settings"
+"$cli" report "$examples/fan_office_tower.DMC" --pdf "$folder/again.pdf" >/dev/null 2>"$folder/err" ||
+  fail "the next report exited $?"
+[ ! -s "$folder/err" ] || fail "the set-aside was told twice: $(cat "$folder/err")"
+pdftotext -layout "$folder/again.pdf" "$folder/again.txt"
+grep -q "Office Tower" "$folder/again.txt" || fail "the report after the set-aside is not right"
+echo "OK"

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/events.h"
 #include "qt/qt_test_app.h"
@@ -34,7 +35,7 @@ Widget* Child(QWidget& dialog, const char* name) {
 using testing::ReportWindow;
 
 // A fake xdg-email that writes its arguments one a line and keeps a copy of the attachment,
-// then exits with the status the test asks for.
+// takes the seconds the test asks for, then exits with the status the test asks for.
 constexpr char kFakeXdgEmail[] =
     "#!/bin/sh\n"
     "record=\"$(dirname \"$0\")/record\"\n"
@@ -46,6 +47,7 @@ constexpr char kFakeXdgEmail[] =
     "  if [ \"$previous\" = --attach ]; then cp \"$argument\" \"$record/attachment.pdf\"; fi\n"
     "  previous=\"$argument\"\n"
     "done\n"
+    "sleep $(cat \"$(dirname \"$0\")/delay\" 2>/dev/null || echo 0)\n"
     "exit $(cat \"$(dirname \"$0\")/status\" 2>/dev/null || echo 0)\n";
 
 // The fake comes first on the PATH for the test's lifetime.
@@ -56,7 +58,8 @@ struct MailWindow : ReportWindow {
   const QByteArray path = qgetenv("PATH");
   XdgEmailClient mail;
 
-  explicit MailWindow(int status = 0) {
+  explicit MailWindow(int status = 0, int timeLimitMs = XdgEmailClient::kDefaultTimeLimitMs)
+      : mail(QStringLiteral("xdg-email"), timeLimitMs) {
     qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
     QFile script(bin.filePath(QStringLiteral("xdg-email")));
     EXPECT_TRUE(script.open(QIODevice::WriteOnly));
@@ -73,6 +76,12 @@ struct MailWindow : ReportWindow {
     ui.Clear();
   }
   ~MailWindow() { qputenv("PATH", path); }
+
+  void Delay(const char* seconds) {
+    QFile delay(bin.filePath(QStringLiteral("delay")));
+    EXPECT_TRUE(delay.open(QIODevice::WriteOnly));
+    delay.write(seconds);
+  }
 
   std::vector<std::string> Arguments() const {
     QFile file(bin.filePath(QStringLiteral("record/arguments")));
@@ -145,6 +154,48 @@ TEST(ReportMail, ExitStatusesOfXdgEmailBecomeTheMailResults) {
     EXPECT_EQ(w.ui.Messages()[0].text, c.text);
     EXPECT_FALSE(w.state.ReportBusy);
   }
+}
+
+// Counts what it paints; a timer asks it to paint again and again.
+class PaintCounter : public QWidget {
+ public:
+  PaintCounter() {
+    resize(40, 40);
+    connect(&timer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    timer_.start(20);
+  }
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ++paints; }
+
+ private:
+  QTimer timer_;
+};
+
+TEST(ReportMail, TheWindowKeepsPaintingWhileXdgEmailTakesItsTime) {
+  MailWindow w;
+  w.Delay("1.5");
+  PaintCounter window;
+  window.show();
+  QTest::qWait(50);
+  const int before = window.paints;
+  w.Mail({}, "");
+  EXPECT_GT(window.paints, before + 5) << "the window was not painted while the mail was handed over";
+  EXPECT_TRUE(w.ui.Messages().empty());
+  EXPECT_EQ(w.Arguments().front(), "--utf8");  // the hand-over ran to its end
+}
+
+TEST(ReportMail, AnXdgEmailThatDoesNotAnswerInTimeIsLeftWithAMessage) {
+  MailWindow w(0, 300);
+  w.Delay("20");
+  w.Mail({}, "");
+  ASSERT_EQ(w.ui.Messages().size(), 1u);
+  EXPECT_EQ(w.ui.Messages()[0].key, "MAIL_TIMEOUT");
+  EXPECT_EQ(w.ui.Messages()[0].type, MessageType::Warning);
+  EXPECT_EQ(w.ui.Messages()[0].text,
+            "The mail program did not answer in time. If it shows the message later, send it from there.");
+  EXPECT_FALSE(w.state.ReportBusy);
 }
 
 TEST(ReportMail, WithoutXdgEmailTheMailFunctionIsNotAvailable) {
