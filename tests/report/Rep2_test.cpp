@@ -236,6 +236,7 @@ TEST(FillReport, TheIncentiveRateReadsPerHorsepowerAsItIsComputed) {
     SetActiveLanguage(c.language);
     ReportWindow w("pump_chilled_water_metric.DMC");
     ASSERT_EQ(w.state.units.PowerUnit, 1);
+    w.Set("A122", "40");  // the shaft power stays below the motor's
     w.Set("A105", "45");
     w.Set("A108", "15");
     w.ToReportStep();

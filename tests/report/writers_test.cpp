@@ -144,7 +144,7 @@ TEST(SpreadsheetLayout, ColumnsAreWideEnoughForWhatTheirCellsShow) {
   add(120, 411, TextAlign::Right, false, "4.00 in wg");                // row 0, column 2
   add(140, 430, TextAlign::Right, true, "1,234,567");                  // row 1, column 3: a number
   add(150, 450, TextAlign::Right, false, "Inlet Guide Vane System");  // row 2, column 4
-  add(160, 450, TextAlign::Left, false, "end");                        // row 2, column 5, the last
+  add(175, 450, TextAlign::Left, false, "end");                        // row 2, column 5, the last
   const CellSheet sheet = LayOutCells(report, units);
   ASSERT_EQ(sheet.columnWidths.size(), 6u);
   ASSERT_EQ(sheet.cells.size(), 6u);
@@ -161,7 +161,7 @@ TEST(SpreadsheetLayout, ColumnsAreWideEnoughForWhatTheirCellsShow) {
   EXPECT_GE(designUnits(0, 4), 144.0);
   // The system name fits over the empty cells to its left and the last column's text runs on
   // beyond the sheet's columns: both columns keep their design spans.
-  EXPECT_DOUBLE_EQ(sheet.columnWidths[4], 10.0 / 7);
+  EXPECT_DOUBLE_EQ(sheet.columnWidths[4], 25.0 / 7);
   EXPECT_DOUBLE_EQ(sheet.columnWidths[5], 100.0 / 7);
 }
 
