@@ -35,7 +35,7 @@ void RefreshPowerAndRateLabels(Form& form, const UnitSettings& units) {
   for (std::string_view field : kPowerFields) SetLabel(form, field, power);
   SetLabel(form, "A104", units.CurrencySymbol);
   SetLabel(form, "A109", units.CurrencySymbol);
-  SetLabel(form, "A108", units.CurrencySymbol + "/" + std::string(power));
+  SetLabel(form, "A108", IncentiveRateCaption(units));
 }
 
 }  // namespace
@@ -95,9 +95,7 @@ void UnitLabels::Refresh(const AnalysisRecord& record, const UnitSettings& units
   for (Label* label : power_) label->SetCaption(power);
   electricityCost_.SetCaption(units.CurrencySymbol);
   driveCost_.SetCaption(units.CurrencySymbol);
-  text_.assign(units.CurrencySymbol);
-  text_ += "/";
-  text_ += power;
+  AssignIncentiveRateCaption(text_, units);
   incentive_.SetCaption(text_);
   // The language may have changed since the form was built.
   for (std::size_t i = 0; i < kTimeFields.size(); ++i) {

@@ -18,8 +18,8 @@ std::string UnitLabelName(std::string_view field);
 // active language).
 void AddUnitLabels(Form& form);
 
-// The currency symbol on the labels of the money fields, the symbol, "/" and the power
-// caption on the utility incentive, the power caption on the power fields.
+// The currency symbol on the labels of the money fields, the incentive's rate caption
+// (IncentiveRateCaption) on the utility incentive, the power caption on the power fields.
 void RefreshMoneyAndPowerLabels(Form& form, const UnitSettings& units);
 
 // All captions beside the input fields for the active application; nothing without one.

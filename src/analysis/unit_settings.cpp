@@ -140,6 +140,18 @@ std::string_view UnitCaptionAt(UnitKind kind, int index) {
   return DefinitionAt(kind, index).caption;
 }
 
+void AssignIncentiveRateCaption(std::string& text, const UnitSettings& units) {
+  text.assign(units.CurrencySymbol);
+  text += '/';
+  text += UnitCaptionAt(UnitKind::Power, 0);
+}
+
+std::string IncentiveRateCaption(const UnitSettings& units) {
+  std::string text;
+  AssignIncentiveRateCaption(text, units);
+  return text;
+}
+
 std::string_view UnitTableText(UnitKind kind, int index) {
   return DefinitionAt(kind, index).tableText;
 }

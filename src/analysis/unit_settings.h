@@ -55,6 +55,12 @@ UnitKind FlowKind(ApplicationKind kind);
 // The caption shown beside input fields, in charts and in the report ("in wg", "m3/min").
 std::string_view UnitCaption(const UnitSettings& units, UnitKind kind);
 std::string_view UnitCaptionAt(UnitKind kind, int index);
+// The caption of the utility incentive's rate: the currency symbol, "/" and the horsepower
+// caption ("$/HP", "\xE2\x82\xAC/PS"). The rate is money per HP of motor power whatever the
+// power unit, since a motor power in kW is converted to HP before the rate applies.
+std::string IncentiveRateCaption(const UnitSettings& units);
+// The same written into `text`, which keeps its storage.
+void AssignIncentiveRateCaption(std::string& text, const UnitSettings& units);
 // The unit text of the parameter-table column ("in.wg", "M3/min").
 std::string_view UnitTableText(UnitKind kind, int index);
 

@@ -239,6 +239,18 @@ bool FillCostList(ReportSection& section, const MainWindowState& state, const Co
   return true;
 }
 
+// The factor the incentive's rate is multiplied by: "X" and the motor power with its unit
+// ("X50HP"). The rate is per HP, so a motor power in kW is followed by its horsepower, which
+// is what the total is computed from ("X45.0kW (60.32HP)").
+std::string IncentiveMotorLine(const MainWindowState& state) {
+  std::string line = "X" + FieldText(state, "A105") + std::string(UnitCaption(state.units, UnitKind::Power));
+  if (state.units.PowerUnit == 0) return line;
+  const double kilowatts = state.record.Input(state.units, "A105").value_or(0);
+  const double horsepower = ToCalculation(state.units, UnitKind::Power, kilowatts);
+  return line + " (" + FormatDisplayNumber(state.units, horsepower, 2) +
+         std::string(UnitCaptionAt(UnitKind::Power, 0)) + ")";
+}
+
 void FillCostDetails(ReportModel& report, const MainWindowState& state) {
   ReportSection& costs = report.costDetails;
   for (const CostList& list : kCostLists) {
@@ -251,12 +263,11 @@ void FillCostDetails(ReportModel& report, const MainWindowState& state) {
     costs.Text("DriveCostCaption").SetText("");
     costs.Text("DriveCostAmount").SetText("");
   }
-  const std::string_view power = UnitCaption(state.units, UnitKind::Power);
   if (!ShowsNothing(state, "UTILITYINCENTIVE")) {
     costs.Text("IncentiveCaption").SetText(FieldCaption("A108"));
     costs.Text("IncentiveRate").SetText(state.units.CurrencySymbol + " " + FieldText(state, "A108") + "/" +
-                                        std::string(power));
-    costs.Text("IncentiveMotor").SetText("X" + FieldText(state, "A105") + std::string(power));
+                                        std::string(UnitCaptionAt(UnitKind::Power, 0)));
+    costs.Text("IncentiveMotor").SetText(IncentiveMotorLine(state));
     costs.Text("IncentiveTotal").SetText(LabelText(state, "UTILITYINCENTIVE"));
   } else {
     for (std::string_view name : {"IncentiveCaption", "IncentiveRate", "IncentiveMotor", "IncentiveRule", "IncentiveTotal"}) {

@@ -14,6 +14,7 @@ enum Style : unsigned {
   kWrap = 16,
   kGrey = 32,
   kCaption = 64,  // the design holds a fixed caption: the report table's text of this name
+  kBottom = 128,  // a wrapped block whose lines end at its bottom
 };
 
 // The rules under the columns: the same in every language.
@@ -103,7 +104,9 @@ constexpr TextRow kTitleTexts[] = {
     {"PaybackTitle", 339, 855, 0, 0, kBold | kCaption},
     {"PaybackCaption", 347, 878, 0, 0, kPlain},
     {"PaybackValue", 544, 878, 144, 0, kBlue | kRight},
-    {"Disclaimer", 19, 913, 690, 26, kWrap | kCaption, 11},
+    // One line at 913; a language whose text wraps puts its first line higher, so that no line
+    // meets the frame of the energy-savings box at 932.
+    {"Disclaimer", 19, 900, 690, 26, kWrap | kBottom | kCaption, 11},
 };
 
 // One cost list of the cost-details section: title, names, amounts, the rule, "Total:" and
@@ -159,6 +162,7 @@ ReportText MakeText(const TextRow& row) {
   text.bold = (row.style & kBold) != 0;
   text.underline = (row.style & kUnderline) != 0;
   text.wordWrap = (row.style & kWrap) != 0;
+  text.alignBottom = (row.style & kBottom) != 0;
   if ((row.style & kBlue) != 0) text.color = kReportBlue;
   if ((row.style & kGrey) != 0) text.color = kReportGrey;
   if ((row.style & kCaption) != 0) text.SetText(ReportCaption(row.name));

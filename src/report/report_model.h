@@ -53,6 +53,9 @@ struct ReportText {
   // A block of a fixed height: what does not fit is cut off there rather than drawn over the
   // blocks below. Other texts grow with their lines.
   bool fixedHeight = false;
+  // A wrapped block of a fixed height whose last line sits at the bottom of the block: a text
+  // that wraps to more lines grows upwards, away from what lies below it.
+  bool alignBottom = false;
 
   // True when no line holds anything but spaces.
   bool Blank() const;

@@ -4,6 +4,7 @@ set(WATTORA_REPORT_SOURCES
   report/report_texts.cpp
   report/Rep2.cpp
   report/spreadsheet_layout.cpp
+  report/text_width.cpp
   report/compound_file.cpp
   report/xls_writer.cpp
   report/rtf_writer.cpp

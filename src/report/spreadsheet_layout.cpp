@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "analysis/number_notation.h"
+#include "report/text_width.h"
 
 namespace wattora {
 namespace {
@@ -16,6 +18,9 @@ constexpr double kColumnTolerance = 3;
 // Design units per character of the sheet's default font.
 constexpr double kUnitsPerCharacter = 7;
 constexpr double kPointsPerDesignUnit = 0.75;
+// What a cell keeps free beside its text, in design units (the spreadsheet's indents, and
+// room for a font drawn a little wider than its metrics).
+constexpr double kCellPadding = 8;
 
 struct PlacedLine {
   double top;
@@ -53,6 +58,50 @@ std::string QuotedLiteral(std::string_view text) {
     else quoted += c;
   }
   return quoted + "\"";
+}
+
+// Widens the columns until every cell shows its whole text. A number has its own column only
+// (a spreadsheet shows "###" for a number wider than that); a text also has the empty cells
+// beside it in its row, which it runs on into: to the right, or to the left when it is
+// right-aligned. Left-aligned texts take their cells first, right-aligned ones may use what
+// is left. The room still missing goes to the column next to what stops the text, so that
+// every cell keeps its row and column. Widening never takes room from a cell already fitted,
+// so one pass fits them all.
+void FitColumnsToCells(CellSheet& sheet) {
+  std::vector<double>& widths = sheet.columnWidths;
+  const int columns = static_cast<int>(widths.size());
+  std::set<std::pair<int, int>> taken;
+  for (const SheetCell& cell : sheet.cells) taken.insert({cell.row, cell.column});
+  const auto isEmpty = [&](int row, int column) {
+    return column >= 0 && column < columns && taken.count({row, column}) == 0;
+  };
+  const auto room = [&](int first, int last) {
+    double total = 0;
+    for (int column = first; column <= last; ++column) total += widths[static_cast<std::size_t>(column)];
+    return total;
+  };
+  const auto needed = [](const SheetCell& cell) {
+    const double fontHeight = cell.fontPoints / kPointsPerDesignUnit;
+    return (ReportTextWidth(cell.text, fontHeight, cell.bold) + kCellPadding) / kUnitsPerCharacter;
+  };
+  for (const bool leftAligned : {true, false}) {
+    for (const SheetCell& cell : sheet.cells) {
+      const bool runsRight = !cell.isNumber && !cell.rightAligned;
+      if (runsRight != leftAligned) continue;
+      const double need = needed(cell);
+      int first = cell.column;
+      int last = cell.column;
+      if (runsRight) {
+        while (room(first, last) < need && isEmpty(cell.row, last + 1)) taken.insert({cell.row, ++last});
+        // Beyond the last column the sheet's own columns take the rest of the text.
+        if (last == columns - 1) continue;
+      } else if (!cell.isNumber) {
+        while (room(first, last) < need && isEmpty(cell.row, first - 1)) taken.insert({cell.row, --first});
+      }
+      const double missing = need - room(first, last);
+      if (missing > 0) widths[static_cast<std::size_t>(runsRight ? last : first)] += missing;
+    }
+  }
 }
 
 }  // namespace
@@ -181,6 +230,7 @@ CellSheet LayOutCells(const ReportModel& report, const UnitSettings& units) {
     const double span = c + 1 < columns.size() ? columns[c + 1] - columns[c] : 100;
     sheet.columnWidths.push_back(std::max(1.5, span / kUnitsPerCharacter));
   }
+  FitColumnsToCells(sheet);
   return sheet;
 }
 

@@ -17,6 +17,8 @@ namespace wattora {
 // left-aligns the duty-cycle column titles.
 void RearrangeForSpreadsheet(ReportModel& report);
 
+// Each column is as wide as the design's distance to the next one, or wider where a cell
+// needs it to show its whole text (measured in the report's font).
 CellSheet LayOutCells(const ReportModel& report, const UnitSettings& units);
 
 // A display number, optionally after the currency symbol and a space: its value and a

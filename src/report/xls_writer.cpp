@@ -29,6 +29,8 @@ enum Record : std::uint16_t {
   kContinue = 0x003C,
   kExtSst = 0x00FF,
   kColInfo = 0x007D,
+  kWsBool = 0x0081,
+  kSetup = 0x00A1,
   kDimensions = 0x0200,
   kLabelSst = 0x00FD,
   kNumber = 0x0203,
@@ -238,6 +240,24 @@ struct StringTable {
 Bytes WorksheetStream(const CellSheet& sheet, const Styles& styles, StringTable& strings) {
   Bytes out;
   PutBof(out, 0x0010);
+  // Printed like the report: on Letter pages in portrait, the columns scaled to the width of
+  // one page so that no text that runs on over its neighbours is cut at a page's edge.
+  Bytes options;
+  options.U16(0x05C1);  // the default options and "fit to pages"
+  PutRecord(out, kWsBool, options);
+  Bytes setup;
+  setup.U16(1);    // paper: Letter
+  setup.U16(100);  // scale, unused when fitting
+  setup.U16(1);    // first page number
+  setup.U16(1);    // one page wide
+  setup.U16(0);    // as many pages high as it takes
+  setup.U16(0x0002);  // portrait
+  setup.U16(600);
+  setup.U16(600);
+  setup.F64(0.5);  // header and footer margins in inches
+  setup.F64(0.5);
+  setup.U16(1);  // copies
+  PutRecord(out, kSetup, setup);
   for (std::size_t column = 0; column < sheet.columnWidths.size(); ++column) {
     Bytes info;
     info.U16(static_cast<std::uint16_t>(column));

@@ -99,7 +99,8 @@ TEST(UnitLabels, FollowApplicationAndSettings) {
   EXPECT_EQ(f.LabelNamed("A120_UNIT").Caption(), "m wg");
   EXPECT_EQ(f.LabelNamed("A152_UNIT").Caption(), "GPM");
   EXPECT_EQ(f.LabelNamed("A125_UNIT").Caption(), "kW");
-  EXPECT_EQ(f.LabelNamed("A108_UNIT").Caption(), "\xE2\x82\xAC/kW");
+  // The incentive's rate is per HP whatever the power unit.
+  EXPECT_EQ(f.LabelNamed("A108_UNIT").Caption(), "\xE2\x82\xAC/HP");
   EXPECT_EQ(f.LabelNamed("A101_UNIT").Caption(), "hours");
   EXPECT_EQ(f.ChoiceNamed("G2").Caption(), "Pump/Control Curve");
 }

@@ -222,6 +222,35 @@ TEST(FillReport, CostListsSkipFieldsOfExactlyZeroAndKeepTheOrder) {
   EXPECT_EQ(costs.Text("IncentiveTotal").lines, Lines{w.Label("UTILITYINCENTIVE")});
 }
 
+// The rate applies per HP of motor power also when power is entered in kW (15 per HP times
+// 45 kW = 60.32 HP gives 905): every caption of the rate says so, in both languages.
+TEST(FillReport, TheIncentiveRateReadsPerHorsepowerAsItIsComputed) {
+  struct Case {
+    int language;
+    const char* perHorsepower;
+    const char* motorLine;
+  };
+  const std::string euro = "\xE2\x82\xAC";
+  for (const Case& c : {Case{0, "/HP", "X45.0kW (60.32HP)"}, Case{1, "/PS", "X45.0kW (60.32PS)"}}) {
+    SCOPED_TRACE(c.language);
+    SetActiveLanguage(c.language);
+    ReportWindow w("pump_chilled_water_metric.DMC");
+    ASSERT_EQ(w.state.units.PowerUnit, 1);
+    w.Set("A122", "40");  // the shaft power stays below the motor's
+    w.Set("A105", "45");
+    w.Set("A108", "15");
+    w.ToReportStep();
+    const ReportModel report = w.Filled();
+    SetActiveLanguage(0);
+    EXPECT_EQ(w.Label("A108_UNIT"), euro + c.perHorsepower);
+    EXPECT_EQ(w.Label("UTILITYINCENTIVE"), euro + " 905");
+    EXPECT_EQ(report.Text("ElectricityValues").lines.back(), euro + c.perHorsepower + " 15");
+    EXPECT_EQ(report.costDetails.Text("IncentiveRate").lines, Lines{euro + " 15" + c.perHorsepower});
+    EXPECT_EQ(report.costDetails.Text("IncentiveMotor").lines, Lines{c.motorLine});
+    EXPECT_EQ(report.costDetails.Text("IncentiveTotal").lines, Lines{euro + " 905"});
+  }
+}
+
 TEST(FillReport, TheRtfExportAloneDropsTheCostDetailsFrame) {
   ReportWindow w;
   w.ToReportStep();

@@ -125,6 +125,46 @@ TEST(SpreadsheetLayout, LinesGoToTheRowOfTheirHeightAndTheColumnOfTheirLeftEdge)
   EXPECT_TRUE(sheet.cells[1].rightAligned);
 }
 
+// Each column holds what its cells show: a caption runs on over the empty cells to its right
+// up to its value, a number fits its own column, a right-aligned text runs on to the left
+// over empty cells that no caption runs into.
+TEST(SpreadsheetLayout, ColumnsAreWideEnoughForWhatTheirCellsShow) {
+  testing::TestWindow w;
+  UnitSettings units;
+  ReportModel report = CreateReport();
+  report.costDetails.printedHeight = 0;
+  report.charts.printedHeight = 0;
+  ReportSection& title = report.title;
+  title.texts.clear();
+  const auto add = [&](double left, double top, TextAlign align, bool bold, std::string line) {
+    title.texts.push_back(ReportText{line, {left, top, 0, 0}, align, 13, bold, false, false, 0, {line}});
+  };
+  add(8, 411, TextAlign::Left, false, "Set Point Static Head:");      // row 0, column 0
+  add(19, 430, TextAlign::Left, false, "x");                           // row 1, column 1
+  add(120, 411, TextAlign::Right, false, "4.00 in wg");                // row 0, column 2
+  add(140, 430, TextAlign::Right, true, "1,234,567");                  // row 1, column 3: a number
+  add(150, 450, TextAlign::Right, false, "Inlet Guide Vane System");  // row 2, column 4
+  add(175, 450, TextAlign::Left, false, "end");                        // row 2, column 5, the last
+  const CellSheet sheet = LayOutCells(report, units);
+  ASSERT_EQ(sheet.columnWidths.size(), 6u);
+  ASSERT_EQ(sheet.cells.size(), 6u);
+  const auto designUnits = [&](int first, int last) {
+    double total = 0;
+    for (int c = first; c <= last; ++c) total += sheet.columnWidths[static_cast<std::size_t>(c)] * 7;
+    return total;
+  };
+  // Widths in the report font's metrics, 13 units high: the caption 127 units, "4.00 in wg"
+  // 59, the bold number 58, the system name 144.
+  EXPECT_GE(designUnits(0, 1), 127.0);  // the caption over the empty cell beside it
+  EXPECT_GE(designUnits(2, 2), 59.0);   // that cell is the caption's: the value has its own
+  EXPECT_GE(designUnits(3, 3), 58.0);
+  EXPECT_GE(designUnits(0, 4), 144.0);
+  // The system name fits over the empty cells to its left and the last column's text runs on
+  // beyond the sheet's columns: both columns keep their design spans.
+  EXPECT_DOUBLE_EQ(sheet.columnWidths[4], 25.0 / 7);
+  EXPECT_DOUBLE_EQ(sheet.columnWidths[5], 100.0 / 7);
+}
+
 TEST(SpreadsheetLayout, TheRearrangementMovesTheCollidingColumnsAndEmptiesTheFooters) {
   testing::TestWindow w;
   ReportModel report = CreateReport();

@@ -1,6 +1,7 @@
 #include "report/qt/report_painter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -36,32 +37,50 @@ QRectF Scaled(const ReportBox& box, double top, double scale) {
   return QRectF(box.left * scale, (top + box.top) * scale, box.width * scale, box.height * scale);
 }
 
+// The flags and area a wrapped block is drawn with, in device units.
+struct WrappedArea {
+  QRectF area;
+  int flags = 0;
+  QString text;
+};
+
+WrappedArea WrappedAreaOf(const ReportText& text, double sectionTop, double scale) {
+  QStringList lines;
+  for (const std::string& line : text.lines) lines << FromUtf8(line);
+  const double height = text.fixedHeight ? text.box.height : kReportPrintableHeight;
+  const int vertical = text.alignBottom && text.fixedHeight ? Qt::AlignBottom : Qt::AlignTop;
+  return {QRectF(text.box.left * scale, (sectionTop + text.box.top) * scale, text.box.width * scale, height * scale),
+          Qt::AlignLeft | vertical | Qt::TextWordWrap, lines.join(QLatin1Char('\n'))};
+}
+
+// The rectangle one line of a single-line text is drawn into, in device units: a left-aligned
+// line runs on to the right margin, a right-aligned one ends at the right of its column.
+QRectF LineArea(const ReportText& text, std::size_t line, double sectionTop, double scale) {
+  const double spacing = text.LineSpacing() * scale;
+  const double y = (sectionTop + text.box.top) * scale + static_cast<double>(line) * spacing;
+  if (text.align == TextAlign::Right) return QRectF(0, y, text.box.Right() * scale, spacing);
+  return QRectF(text.box.left * scale, y, (kReportPrintableWidth - text.box.left) * scale, spacing);
+}
+
+int LineFlags(const ReportText& text) {
+  return (text.align == TextAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine |
+         Qt::TextDontClip;
+}
+
 void PaintText(QPainter& painter, const ReportText& text, double sectionTop, double scale) {
   if (text.Blank()) return;
   painter.setFont(FontFor(text, scale));
   painter.setPen(ColorOf(text.color));
-  const double top = (sectionTop + text.box.top) * scale;
-  const double spacing = text.LineSpacing() * scale;
   if (text.wordWrap) {
-    QStringList lines;
-    for (const std::string& line : text.lines) lines << FromUtf8(line);
-    const double height = text.fixedHeight ? text.box.height : kReportPrintableHeight;
+    const WrappedArea wrapped = WrappedAreaOf(text, sectionTop, scale);
     painter.save();
-    const QRectF area(text.box.left * scale, top, text.box.width * scale, height * scale);
-    painter.setClipRect(area);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
+    painter.setClipRect(wrapped.area);
+    painter.drawText(wrapped.area, wrapped.flags, wrapped.text);
     painter.restore();
     return;
   }
   for (std::size_t i = 0; i < text.VisibleLines(); ++i) {
-    const double y = top + static_cast<double>(i) * spacing;
-    if (text.align == TextAlign::Right) {
-      painter.drawText(QRectF(0, y, text.box.Right() * scale, spacing),
-                       Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, FromUtf8(text.lines[i]));
-    } else {
-      painter.drawText(QRectF(text.box.left * scale, y, (kReportPrintableWidth - text.box.left) * scale, spacing),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, FromUtf8(text.lines[i]));
-    }
+    painter.drawText(LineArea(text, i, sectionTop, scale), LineFlags(text), FromUtf8(text.lines[i]));
   }
 }
 
@@ -106,6 +125,28 @@ void PaintSection(QPainter& painter, const PlacedSection& placed, double scale, 
 }
 
 }  // namespace
+
+std::vector<QRectF> ReportTextAreas(const ReportText& text, double sectionTop) {
+  // Measured at the PDF's resolution, where the font's pixel size rounds least.
+  constexpr double kScale = 1200 / kDesignUnitsPerInch;
+  std::vector<QRectF> areas;
+  if (text.Blank()) return areas;
+  const QFontMetricsF metrics(FontFor(text, kScale));
+  const auto design = [](const QRectF& area) {
+    return QRectF(area.left() / kScale, area.top() / kScale, area.width() / kScale, area.height() / kScale);
+  };
+  if (text.wordWrap) {
+    const WrappedArea wrapped = WrappedAreaOf(text, sectionTop, kScale);
+    areas.push_back(design(metrics.boundingRect(wrapped.area, wrapped.flags, wrapped.text).intersected(wrapped.area)));
+    return areas;
+  }
+  for (std::size_t i = 0; i < text.VisibleLines(); ++i) {
+    const QString line = FromUtf8(text.lines[i]);
+    if (line.trimmed().isEmpty()) continue;
+    areas.push_back(design(metrics.boundingRect(LineArea(text, i, sectionTop, kScale), LineFlags(text), line)));
+  }
+  return areas;
+}
 
 QPageLayout ReportPageLayout() {
   const double margin = kReportMargin / kDesignUnitsPerInch;

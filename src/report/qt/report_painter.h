@@ -4,19 +4,26 @@
 // that nothing is scaled twice.
 
 #include <QPageLayout>
+#include <QRectF>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "report/report_model.h"
 
 class QPainter;
 class QPagedPaintDevice;
-class QRectF;
 
 namespace wattora {
 
 // Draws the named chart of the main window into the area (device coordinates).
 using ChartPainter = std::function<void(std::string_view chartName, QPainter& painter, const QRectF& area)>;
+
+// Where a text of a section placed at `sectionTop` is drawn, in design units from the top left
+// of the printable area, measured with the font it is painted in: one rectangle per line
+// that shows anything (as wide as the line's text), or the rectangle a wrapped block's lines
+// fill. Nothing for a blank text.
+std::vector<QRectF> ReportTextAreas(const ReportText& text, double sectionTop);
 
 // US Letter portrait with the report's margins.
 QPageLayout ReportPageLayout();

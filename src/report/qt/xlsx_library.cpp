@@ -40,6 +40,8 @@ std::optional<XlsxLibrary> LoadXlsxLibrary(const char* name, std::string& proble
   resolve("format_set_align", library.format_set_align);
   resolve("worksheet_gridlines", library.worksheet_gridlines);
   resolve("worksheet_set_column", library.worksheet_set_column);
+  resolve("worksheet_set_paper", library.worksheet_set_paper);
+  resolve("worksheet_fit_to_pages", library.worksheet_fit_to_pages);
   resolve("worksheet_write_number", library.worksheet_write_number);
   resolve("worksheet_write_string", library.worksheet_write_string);
   if (missing != nullptr) {

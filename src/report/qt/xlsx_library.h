@@ -25,6 +25,8 @@ struct XlsxLibrary {
   decltype(&::format_set_align) format_set_align;
   decltype(&::worksheet_gridlines) worksheet_gridlines;
   decltype(&::worksheet_set_column) worksheet_set_column;
+  decltype(&::worksheet_set_paper) worksheet_set_paper;
+  decltype(&::worksheet_fit_to_pages) worksheet_fit_to_pages;
   decltype(&::worksheet_write_number) worksheet_write_number;
   decltype(&::worksheet_write_string) worksheet_write_string;
 };

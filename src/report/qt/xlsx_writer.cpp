@@ -55,6 +55,10 @@ std::optional<std::string> XlsxWorkbookBytes(const CellSheet& sheet, std::string
   bool written = worksheet != nullptr;
   if (written) {
     xlsx.worksheet_gridlines(worksheet, LXW_HIDE_ALL_GRIDLINES);
+    // Printed like the report: on Letter pages, the columns scaled to the width of one page
+    // so that no text that runs on over its neighbours is cut at a page's edge.
+    xlsx.worksheet_set_paper(worksheet, 1);
+    xlsx.worksheet_fit_to_pages(worksheet, 1, 0);
     for (std::size_t column = 0; column < sheet.columnWidths.size(); ++column) {
       xlsx.worksheet_set_column(worksheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
                                 sheet.columnWidths[column], nullptr);

@@ -11,6 +11,8 @@
 #include "report/qt/qt_report_device.h"
 #include "report/qt/xlsx_writer.h"
 #include "report/report_fixture.h"
+#include "report/spreadsheet_layout.h"
+#include "ui/translation_table.h"
 #include "report_tools.h"
 
 namespace wattora {
@@ -122,6 +124,52 @@ TEST(ReportExports, LibreOfficeReadsTheXlsAndTheXlsxAlike) {
   // The cells show what the report shows: the numbers keep their formats.
   EXPECT_EQ(MissingInOrder(fromXls, e.Figures()), std::vector<std::string>{}) << fromXls;
   EXPECT_EQ(MissingInOrder(fromXlsx, e.Figures()), std::vector<std::string>{}) << fromXlsx;
+}
+
+// Collapses runs of spaces, so that a text reads the same however the page spaces it.
+std::string SingleSpaced(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') c = ' ';
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
+  }
+  return out;
+}
+
+// A person opening either spreadsheet reads every figure and caption without widening a
+// column: LibreOffice prints each to PDF, and the pages hold every cell's whole text and no
+// "###" of a number wider than its column, in both languages.
+TEST(ReportExports, LibreOfficePrintsEveryCellOfBothSpreadsheetsInFull) {
+  for (int language : {0, 1}) {
+    SCOPED_TRACE(language == 1 ? "German" : "English");
+    SetActiveLanguage(language);
+    Exports e;
+    e.state.report.today = [] { return std::string("12/11/26"); };
+    // The cells each export holds, as the window shows them when it is started.
+    const auto cells = [&e] {
+      ReportModel report = e.Filled(ReportKind::Xls);
+      RearrangeForSpreadsheet(report);
+      return LayOutCells(report, e.state.units);
+    };
+    const CellSheet sheet97 = cells();
+    const QString xls = e.Export(ReportKind::Xls, "printed97.xls");
+    const CellSheet sheet07 = cells();
+    const QString xlsx = e.Export(ReportKind::Xlsx, "printed07.xlsx");
+    SetActiveLanguage(0);
+    const QStringList pdfs = testing::LibreOfficeConvert({xls, xlsx}, QStringLiteral("pdf"), e.folder.path());
+    ASSERT_EQ(pdfs.size(), 2) << "LibreOffice wrote no PDF";
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(pdfs[i].toStdString());
+      const std::string text = testing::PdfText(pdfs[i]);
+      const std::string pages = SingleSpaced(text);
+      EXPECT_EQ(text.find("###"), std::string::npos) << text;
+      for (const SheetCell& cell : (i == 0 ? sheet97 : sheet07).cells) {
+        EXPECT_NE(pages.find(SingleSpaced(cell.text)), std::string::npos)
+            << "row " << cell.row << " column " << cell.column << ": " << cell.text;
+      }
+    }
+  }
 }
 
 // The spreadsheet library is opened on the first XLSX export: when it cannot be, the export

@@ -2,6 +2,7 @@
 set(WATTORA_REPORT_QT_TESTS
   report/qt/report_tools.cpp
   report/qt/report_pdf_test.cpp
+  report/qt/report_layout_test.cpp
   report/qt/report_exports_test.cpp
   report/qt/report_mail_test.cpp
   report/qt/report_spooler_test.cpp
