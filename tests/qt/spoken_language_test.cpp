@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -75,9 +76,13 @@ void Listen(QAccessibleInterface* node, const std::string& path, Heard& heard, i
   if (node == nullptr || depth > 40) return;
   QObject* object = node->object();
   heard[path + ":name"] = node->text(QAccessible::Name);
-  // The description of our widgets is their component name, for robots; any other is for people.
+  // The description of our widgets is their component name, that of a message box its message
+  // key: both for robots. Any other is for people.
+  static const QRegularExpression messageKey(QStringLiteral("^IDS_[0-9]+$"));
   const QString description = node->text(QAccessible::Description);
-  if (object == nullptr || description != object->objectName()) heard[path + ":description"] = description;
+  const bool forRobots = object != nullptr && (description == object->objectName() ||
+                                               (qobject_cast<QMessageBox*>(object) && messageKey.match(description).hasMatch()));
+  if (!forRobots) heard[path + ":description"] = description;
   if (auto* widget = qobject_cast<QWidget*>(object)) heard[path + ":tooltip"] = widget->toolTip();
   if (auto* action = qobject_cast<QAction*>(object)) {
     heard[path + ":menu text"] = action->text();
@@ -119,7 +124,19 @@ QString RowCaption(QWidget& field) {
   return {};
 }
 
-// Where a name is not what a person sees there, and names that fields or groups of the window
+// Whether the widget shows once its tab is chosen: no panel around it is hidden (the pages of a
+// tab widget are hidden by the tab widget, not by the program). Panels that share one place show
+// one at a time, so their fields may read alike.
+bool ShownWithItsTab(const QWidget& widget) {
+  for (const QWidget* w = &widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+    if (!w->isHidden()) continue;
+    auto* stack = qobject_cast<const QStackedWidget*>(w->parentWidget());
+    if (stack == nullptr || qobject_cast<const QTabWidget*>(stack->parentWidget()) == nullptr) return false;
+  }
+  return true;
+}
+
+// Where a name is not what a person sees there, and names that fields or groups shown together
 // share. `own`: buttons named by their row rather than by their caption.
 void NamesAsSeen(QWidget& window, const std::string& scene, std::vector<std::string>& problems,
                  const std::map<QString, QString>& own = {}) {
@@ -138,14 +155,14 @@ void NamesAsSeen(QWidget& window, const std::string& scene, std::vector<std::str
       expect(button->text().isEmpty() ? !name.isEmpty() : name == Spoken(button->text()), button->text());
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
       expect(name.startsWith(Spoken(group->title())), group->title());
-      fieldsAndGroups[name].push_back(where);
+      if (ShownWithItsTab(*widget)) fieldsAndGroups[name].push_back(where);
     } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
       expect(name == Spoken(menu->title()), menu->title());
     } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
       if (widget->parentWidget()->inherits("QComboBox")) continue;
       const QString caption = RowCaption(*widget);
       expect(!name.isEmpty() && name.contains(caption, Qt::CaseInsensitive), caption);
-      fieldsAndGroups[name].push_back(where);
+      if (ShownWithItsTab(*widget)) fieldsAndGroups[name].push_back(where);
     } else if (auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget())) {
       if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
         const QString tab = tabs->tabText(tabs->indexOf(widget));
@@ -267,12 +284,14 @@ class Walk {
 };
 
 // Words German writes as English does: the product's name and version, units, currencies and
-// their signs, "OK", "Fax", and the recent analyses' items, which keep their English captions.
+// their signs, "OK", "Fax", the recent analyses' items, which keep their English captions, and the
+// language list, which names each language in its own words.
 std::vector<QString> SameInBothLanguages() {
   std::vector<QString> words = {QStringLiteral("KRA® Wattora"), QStringLiteral("KRA Wattora"), QStringLiteral("V1.21"),
                                 QStringLiteral("OK"), QStringLiteral("Fax"), QStringLiteral("kWh"), QStringLiteral("Euro"),
                                 QStringLiteral("Analysis 1"), QStringLiteral("Analysis 2"),
-                                QStringLiteral("Analysis 3"), QStringLiteral("Analysis 4")};
+                                QStringLiteral("Analysis 3"), QStringLiteral("Analysis 4"),
+                                QStringLiteral("English"), QStringLiteral("Deutsch")};
   const std::pair<UnitKind, int> kinds[] = {{UnitKind::FanPressure, kFanPressureUnitCount},
                                             {UnitKind::FanFlow, kFanFlowUnitCount},
                                             {UnitKind::PumpHead, kPumpPressureUnitCount},
