@@ -44,9 +44,12 @@ void SetCurveChartTitles(MainWindowState& state, const ApplicationWords& words) 
   const std::string_view seriesTitle = Caption(form, words.series.name);
   const std::string_view controlTitle =
       Translate(TextTable::MainWindow, TextSection::Captions, "Control_Word").value_or(kControlSeriesTitle);
+  const std::string_view surgeWord =
+      Translate(TextTable::MainWindow, TextSection::Captions, "Surge_Word").value_or(kSurgeSeriesTitle);
   for (const CurveChartNames& names : kCurveCharts) {
     charts.SeriesOf(names.chart, names.fan).SetTitle(seriesTitle);
     charts.SeriesOf(names.chart, names.control).SetTitle(controlTitle);
+    charts.SeriesOf(names.chart, names.surge).SetTitle(SurgeSeriesTitle(names, surgeWord));
   }
 }
 
@@ -71,6 +74,7 @@ void SetTitles(MainWindowState& state, const ApplicationWords& words, UnitKind p
   charts.Named(kGraphPageDutyChart.chart).SetTitle(Caption(form, kGraphTabLabels[kDutyTab]));
 
   for (const ChartSeriesName& duty : kDutyCharts) {
+    charts.Named(duty.chart).SetTitle(Caption(form, kGraphTabLabels[kDutyTab]));
     charts.SeriesOf(duty.chart, duty.series).SetTitle(Caption(form, kGraphTabLabels[kDutyTab]));
   }
   charts.SeriesOf(kPaybackChart, kPaybackSeries).SetTitle(Caption(form, kSavingsWordLabel));

@@ -2,6 +2,7 @@
 // Colours, widths, fixed titles and axis limits of the charts.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ui/chart_model.h"
@@ -16,8 +17,13 @@ inline constexpr int kCurveLineWidth = 2;
 
 inline constexpr std::string_view kControlSeriesTitle = "Control ";
 
-constexpr std::string_view SurgeSeriesTitle(const CurveChartNames& names) {
-  return names.surge == kStep2CurveChart.surge ? "Surge " : "Surge";
+inline constexpr std::string_view kSurgeSeriesTitle = "Surge";
+
+// The surge series' title from the word in the language: the step-2 chart's ends in a space.
+inline std::string SurgeSeriesTitle(const CurveChartNames& names, std::string_view word = kSurgeSeriesTitle) {
+  std::string title(word);
+  if (names.surge == kStep2CurveChart.surge) title += ' ';
+  return title;
 }
 
 // The duty-cycle panel's bars are blue while the shares add up to 100 %, red and

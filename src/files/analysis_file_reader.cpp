@@ -48,6 +48,15 @@ std::string_view ValueText(std::string_view r, std::string_view t) {
 // The value of a line whose leading digits are its value: accepted when its first
 // character lies in '0' + low to '0' + high and the number its leading digits form does too
 // (so "12" is no fan pressure index, where the first digit alone would be one).
+// A parameter's description in the active language: the message holder's row under the
+// parameter's field name ("A101"), else the table's own (English) text, which the file keeps.
+std::string DescriptionInLanguage(const ParameterEntry& entry) {
+  std::string field{entry.groupLetter, entry.groupDigit};
+  if (entry.number < 10) field += '0';
+  field += std::to_string(entry.number);
+  return std::string(Translate(TextTable::MessageHolder, TextSection::Other, field).value_or(entry.description));
+}
+
 bool IndexIn(std::string_view t, int low, int high, int& value) {
   if (t.empty() || t[0] < '0' + low || t[0] > '0' + high) return false;
   std::size_t digits = 0;
@@ -215,7 +224,7 @@ class Reader {
         entry.currentValue = value;
         continue;
       }
-      std::string first = entry.description;
+      std::string first = DescriptionInLanguage(entry);
       first += Message(TextTable::MessageHolder, "IDS_1");
       std::string minimum(Message(TextTable::MessageHolder, "IDS_2"));
       minimum += ReformatFixedText(state_.units, FixedText(entry.minValue, 2), 2);

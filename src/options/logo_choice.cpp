@@ -13,6 +13,7 @@ struct FilterEntry {
 };
 
 // The picture formats offered, in order; the duplicated PNG entry of the list is shown once.
+// Their names are rows of the logo dialog's table (section "other") in the active language.
 constexpr std::array<FilterEntry, 9> kLogoFilter = {{
     {"All", "png apf jpg jpeg bmp ico emf wmf"},
     {"Portable Network Graphics", "png"},
@@ -65,7 +66,8 @@ std::string LogoFileFilter(const std::function<bool(std::string_view extension)>
     }
     if (patterns.empty()) continue;
     if (!filter.empty()) filter += ";;";
-    filter += std::string(entry.name) + " (" + patterns + ")";
+    filter += Translate(TextTable::Logo, TextSection::Other, entry.name).value_or(entry.name);
+    filter += " (" + patterns + ")";
   }
   return filter;
 }

@@ -10,12 +10,13 @@
 namespace wattora {
 namespace {
 
-constexpr std::array<std::pair<TextSection, std::string_view>, 5> kSectionNames = {{
+constexpr std::array<std::pair<TextSection, std::string_view>, 6> kSectionNames = {{
     {TextSection::Captions, "captions"},
     {TextSection::Hints, "hints"},
     {TextSection::Strings, "strings"},
     {TextSection::DialogCaptions, "dialogs"},
     {TextSection::Other, "other"},
+    {TextSection::Names, "names"},
 }};
 
 int g_activeLanguage = 0;

@@ -32,6 +32,9 @@ enum class TextSection {
   Strings,         // key: "IDS_" and a number
   DialogCaptions,  // key: fixed names of the standard dialogs' texts ("Yes", "Open", ...)
   Other,
+  // key: component name; what a screen reader reads for a widget whose caption does not say
+  // it ("{NAME}" in it stands for the caption of the component NAME as shown)
+  Names,
 };
 
 inline constexpr int kLanguageColumnCount = 9;

@@ -6,6 +6,8 @@
 
 #include "charts/chart_fixtures.h"
 #include "charts/graph_page.h"
+#include "ui/form_language.h"
+#include "ui/translation_table.h"
 
 namespace wattora {
 namespace {
@@ -188,6 +190,27 @@ TEST(ApplicationTitles, FanAndPumpTextsDifferWhereTheyShould) {
   }
   EXPECT_EQ(fc.Named("PayBackChart1").Left.Title, "Savings ($)");
   EXPECT_EQ(fc.Named("PowerChart2").Title, "Annual Energy Required");
+}
+
+TEST(ApplicationTitles, InGermanTheSurgeLineDutyChartsHintAndMenuItemsReadGerman) {
+  TestWindow w;
+  SetActiveLanguage(1);
+  TranslateFormCaptions(w.state.form, TextTable::MainWindow);
+  SetFanTitles(w.state);
+  SetActiveLanguage(0);
+  const ChartSet& charts = w.state.charts;
+  EXPECT_EQ(charts.Named("CurveChart").SeriesNamed("SurgeSeries3").Title(), "Pumpgrenze ");
+  for (const auto& [chart, series] : {std::pair{"Chart1", "SurgeSeries1"}, std::pair{"Chart2", "SurgeSeries2"},
+                                      std::pair{"ControlChart2", "SurgeSeries4"}}) {
+    EXPECT_EQ(charts.Named(chart).SeriesNamed(series).Title(), "Pumpgrenze") << chart;
+  }
+  for (const char* chart : {"DutyChart", "DutyCycleChart", "DutyChart3"}) {
+    EXPECT_EQ(charts.Named(chart).Title, "Lastprofil") << chart;
+  }
+  EXPECT_EQ(w.state.form.Combo("YearsCombo").Hint(), "Gr\u00F6\u00DFten Bereich w\u00E4hlen");
+  EXPECT_EQ(w.state.form.MenuItemNamed("SaveAs").Caption(), "Analyse speichern unter...");
+  EXPECT_EQ(w.state.form.MenuItemNamed("AboutItem").Caption(), "Info / Kontakt");
+  EXPECT_EQ(w.state.form.MenuItemNamed("HIS1").Caption(), "Analysis 1");  // set at run time, never translated
 }
 
 TEST(ApplicationTitles, PumpAnalysisTurnsInletGuideVanesIntoTheThrottlingValve) {

@@ -8,6 +8,7 @@
 #include "analysis/number_notation.h"
 #include "file_test_support.h"
 #include "files/analysis_file_writer.h"
+#include "ui/translation_table.h"
 
 namespace wattora {
 namespace {
@@ -248,6 +249,24 @@ TEST(AnalysisFileReader, ValueOutOfRangeAsksAndKeepsTheValue) {
   EXPECT_EQ(m.type, MessageType::Error);
   EXPECT_EQ(m.buttons, (std::vector<Button>{Button::Yes, Button::Abort}));
   EXPECT_EQ(m.text, "Hours per day out of range!\r\rMinimum: 1.00\rMaximum: 24.00\r\rContinue?");
+}
+
+TEST(AnalysisFileReader, TheRangeMessageNamesTheParameterInTheLanguage) {
+  Reading r;
+  SetActiveLanguage(1);
+  const bool read = r.Read(CrLf(With(RequiredFanSections(), {"[DATA RUXS]", "P001=A1-01=25.01;"})));
+  SetActiveLanguage(0);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(r.ui.Messages().size(), 1u);
+  EXPECT_EQ(r.ui.Messages()[0].text.rfind("Stunden pro Tag au\u00DFerhalb des zul\u00E4ssigen Bereichs!\r", 0), 0u)
+      << r.ui.Messages()[0].text;
+  // Every parameter has its words in both languages, the English ones being the table's own.
+  for (int position = 1; position <= r.state.table.ParameterCount(); ++position) {
+    const ParameterEntry& entry = *r.state.table.At(position);
+    const std::string field = "A1" + std::string(entry.number < 10 ? "0" : "") + std::to_string(entry.number);
+    EXPECT_EQ(TranslateIn(TextTable::MessageHolder, TextSection::Other, field, kEnglishColumn), entry.description)
+        << field;
+  }
 }
 
 TEST(AnalysisFileReader, RangeLimitsFollowTheDisplayNotation) {

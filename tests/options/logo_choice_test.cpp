@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ui/scripted_user_interface.h"
+#include "ui/translation_table.h"
 
 namespace wattora {
 namespace {
@@ -62,6 +63,13 @@ TEST(LogoChoice, FilterOffersWhatTheLoaderReads) {
             "All (*.png *.apf *.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;Portable Network Graphics (*.png);;"
             "APRO APF Format (*.apf);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;"
             "Icons (*.ico);;Enhanced Metafiles (*.emf);;Metafiles (*.wmf)");
+}
+
+TEST(LogoChoice, FilterNamesReadInTheLanguage) {
+  SetActiveLanguage(1);
+  const std::string filter = LogoFileFilter([](std::string_view e) { return e == "png" || e == "bmp"; });
+  SetActiveLanguage(0);
+  EXPECT_EQ(filter, "Alle Bilddateien (*.png *.bmp);;PNG-Grafik (*.png);;Bitmap-Dateien (*.bmp)");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "qt/main_window_widgets.h"
 #include "qt/qt_test_application.h"
 #include "ui/scripted_user_interface.h"
+#include "ui/translation_table.h"
 
 namespace wattora {
 namespace {
@@ -108,7 +109,11 @@ TEST_F(MainWindowComponentsTest, NamedWidgetsCarryTheirNameAndWhatAPersonReads) 
     if (qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget)) {
       if (!widget->accessibleName().isEmpty()) ADD_FAILURE() << (name + ": has an accessibleName");
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      if (!button->text().isEmpty() && button->accessibleName() != SpokenCaption(button->text())) {
+      // A button may be named by its row instead ("View report" for a "GO!").
+      const auto own = Translate(TextTable::MainWindow, TextSection::Names, name);
+      const QString spoken = own ? QString::fromUtf8(own->data(), static_cast<qsizetype>(own->size()))
+                                 : SpokenCaption(button->text());
+      if (!button->text().isEmpty() && button->accessibleName() != spoken) {
         ADD_FAILURE() << (name + ": accessibleName \"" + button->accessibleName().toStdString() +
                                    "\" for caption \"" + button->text().toStdString() + "\"");
       }

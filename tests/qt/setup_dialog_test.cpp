@@ -3,6 +3,7 @@
 #include "options/qt/MULT.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <tuple>
 
 #include "analysis/unit_labels.h"
 #include "app/analysis_steps.h"
@@ -446,6 +448,20 @@ TEST_F(SetupDialogTest, LogoDialogKeepsThePathOfAnUnreadablePicture) {
   Click(&dialog, "OkButton");
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.Path(), good);
+}
+
+TEST_F(SetupDialogTest, LogoFileDialogSpeaksTheLanguageOfTheProgram) {
+  for (const auto& [language, title, first] : {std::tuple{0, "Open", "All ("}, std::tuple{1, "\u00D6ffnen", "Alle Bilddateien ("}}) {
+    SetActiveLanguage(language);
+    TCLG dialog(ui_, QString());
+    dialog.show();
+    ui_.QueueFileChoice(std::nullopt);
+    Click(&dialog, "SelectFileButton");
+    SetActiveLanguage(0);
+    ASSERT_FALSE(ui_.FileDialogs().empty());
+    EXPECT_EQ(ui_.FileDialogs().back().title, title);
+    EXPECT_EQ(ui_.FileDialogs().back().filter.rfind(first, 0), 0u) << ui_.FileDialogs().back().filter;
+  }
 }
 
 TEST_F(SetupDialogTest, LogoDialogFromTheSetupDialog) {

@@ -300,7 +300,7 @@ TEST(FillReport, TheReportFollowsTheProgramsLanguage) {
   EXPECT_EQ(report.Text("SystemDataCaptions").lines.front(), "Auslegungsdruck:");
   EXPECT_EQ(report.Text("ApplicationLine").lines, Lines{"Ventilatoranwendung"});
   EXPECT_EQ(report.costDetails.Text("DriveInitialTitle").lines, Lines{"Anschaffung, Umrichtersystem"});
-  EXPECT_EQ(report.costDetails.Text("DriveInitialNames").lines.front(), "Installation:");
+  EXPECT_EQ(report.costDetails.Text("DriveInitialNames").lines.front(), "Montage:");
 }
 
 TEST(FillReport, APumpUsesThePumpCaptionsAndItsCurrency) {

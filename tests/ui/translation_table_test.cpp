@@ -20,13 +20,12 @@ namespace {
 
 // Words and signs that German writes as English does.
 const std::set<std::string> kSameInGerman = {
-    "KRA® Wattora", "KRA Wattora", "%", "Name:", "Fax:", "E-Mail:", "Installation:",
-    "Version:", "Minimum: ", "Maximum: ", "Euro", "OK", "cfm", "in.wg", "in wg", "cm wg",
-    "Pa", "kPa", "mBar", "m3/min", "m3/h", "l/s", "l/min", "m3/s", "PSI", "ft wg", "m wg",
-    "MPa", "Bar", "GPM", "kW", "$", "£", "€", "#1", "#2", "#3", "#4", "999,999.99",
+    "KRA® Wattora", "KRA Wattora", "%", "Fax:", "Minimum: ", "Maximum: ", "Euro", "OK", "cfm",
+    "in.wg", "in wg", "cm wg", "Pa", "kPa", "mBar", "m3/min", "m3/h", "l/s", "l/min", "m3/s",
+    "PSI", "ft wg", "m wg", "MPa", "Bar", "GPM", "kW", "$", "£", "€", "#1", "#2", "#3", "#4", "999,999.99",
     "999.999,99", "100", "90", "80", "70", "60", "50", "40", "30", "20", "10",
     // The report's file extensions and the mail address prefix.
-    "Index", ".pdf", ".PDF", ".rtf", ".RTF", ".xls", ".XLS", ".xlsx", ".XLSX", "SMTP:"};
+    ".pdf", ".PDF", ".rtf", ".RTF", ".xls", ".XLS", ".xlsx", ".XLSX", "SMTP:"};
 
 class LanguageTest : public ::testing::Test {
  protected:

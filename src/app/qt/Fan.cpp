@@ -14,6 +14,7 @@
 #include "app/qt/form_binder.h"
 #include "app/qt/pages/deferred_page.h"
 #include "app/qt/raw_picture.h"
+#include "app/qt/spoken_names.h"
 #include "app/qt/window_placement.h"
 #include "options/qt/MULT.h"
 #include "app/qt/report_charts.h"
@@ -77,6 +78,8 @@ Fan::Fan(UserInterface* port, QWidget* parent)
   ui_.SetProgramSetup([this](int page) { return RunProgramSetup(page); });
   ui_.SetStartFolder(QCoreApplication::applicationDirPath());
   ShowMainMenu(*state_);
+  spokenNames_ = &SpokenNames::Of(*this, TextTable::MainWindow);
+  spokenNames_->Plan();
   SyncWidgets(true);
 }
 
@@ -189,6 +192,7 @@ void Fan::SyncWidgets(bool force) {
   binder_->Sync(force);
   charts_.SetNumberSeparators({state_->units.DecimalSeparator, state_->units.ThousandsSeparator});
   charts_.SyncAll(state_->charts);
+  if (spokenNames_ != nullptr) spokenNames_->Refresh();
 }
 
 }  // namespace wattora

@@ -24,6 +24,7 @@ class Fan;
 namespace wattora {
 
 class FormBinder;
+class SpokenNames;
 
 // How the desktop program ends after a fatal error's message: at once, without unwinding the
 // windows and the application that are in the middle of a handler.
@@ -79,6 +80,7 @@ class Fan : public QMainWindow {
   std::unique_ptr<MailClient> mailClient_;
   std::unique_ptr<MainWindow> state_;
   FormBinder* binder_ = nullptr;
+  SpokenNames* spokenNames_ = nullptr;  // what a screen reader reads, following the captions
   ChartViews charts_;
   bool dispatching_ = false;
   bool closing_ = false;

@@ -24,12 +24,6 @@ QString HelpText(const char* key) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString WithoutAccelerator(QString caption) {
-  caption.remove(QLatin1Char('&'));
-  if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
-  return caption;
-}
-
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -75,16 +69,7 @@ QUrl HelpWindow::CurrentPage() const {
 }
 
 void HelpWindow::OpenTopic(const QString& helpFile, const QString& topic) {
-  ApplyLanguage(this, TextTable::HelpWindow);
-  // The readable names follow the captions of the active language.
-  form_->HelpIndexFilter->setAccessibleName(WithoutAccelerator(form_->HelpIndexFilterCaption->text()));
-  form_->HelpSearchText->setAccessibleName(WithoutAccelerator(form_->HelpSearchCaption->text()));
-  for (QPushButton* button : findChildren<QPushButton*>()) {
-    button->setAccessibleName(WithoutAccelerator(button->text()));
-  }
-  for (int i = 0; i < form_->HelpNavigation->count(); ++i) {
-    form_->HelpNavigation->widget(i)->setAccessibleName(form_->HelpNavigation->tabText(i));
-  }
+  ApplyLanguage(this, TextTable::HelpWindow);  // the captions and the names read aloud
 
   topic_ = topic;
   if (helpFile != file_ || !engine_) {

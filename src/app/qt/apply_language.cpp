@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "app/qt/spoken_names.h"
+
 namespace wattora {
 namespace {
 
@@ -90,6 +92,7 @@ void ApplyLanguage(QWidget* window, TextTable table) {
     }
   }
   for (QObject* child : window->findChildren<QObject*>()) ApplyCaption(child, table);
+  SpokenNames::Of(*window, table).Plan();
 }
 
 void ApplyToolkitLanguage(int languageIndex) {

@@ -4,7 +4,8 @@
 // table lacks keep their text). Captions are label and button texts, group box titles,
 // action texts, menu titles, tab texts ("<tab widget>.<index>"), the prompts of text fields
 // ("<field>.placeholder") and the window title (under the window's class name); hints are tool
-// tips.
+// tips. Then every widget of the window takes the name a screen reader reads in that language
+// (spoken_names.h).
 
 #include <QWidget>
 

@@ -70,6 +70,9 @@ ChartCanvas& ChartView::Canvas() {
 const ChartScene& ChartView::Scene() { return Canvas().Scene(); }
 
 void ChartView::Sync(const Chart& chart) {
+  // The name a screen reader reads is the chart's title in the language, hidden or not.
+  const QString title = QString::fromStdString(chart.Title);
+  if (accessibleName() != title) setAccessibleName(title);
   if (!isVisible()) {
     pending_ = &chart;
     return;
@@ -86,8 +89,6 @@ void ChartView::showEvent(QShowEvent* event) {
 void ChartView::Apply(const Chart& chart) {
   pending_ = nullptr;
   Canvas().Scene().Sync(chart);
-  const QString title = QString::fromStdString(chart.Title);
-  if (accessibleName() != title) setAccessibleName(title);
 }
 
 void ChartView::SetNumberSeparators(const NumberSeparators& separators) {

@@ -2,6 +2,7 @@
 
 #include "app/qt/apply_language.h"
 #include "options/qt/logo_picture.h"
+#include "ui/dialog_captions.h"
 #include "ui_CLOGO.h"
 
 namespace wattora {
@@ -31,7 +32,7 @@ void TCLG::reject() {
 
 void TCLG::SelectFile() {
   FileDialogRequest request;
-  request.title = "Open";
+  request.title = DialogCaption("Open");
   request.filter = LogoFileFilterForQt().toStdString();
   request.initialName = choice_.CurrentPath;
   const std::optional<std::string> chosen = ui_.ChooseFileToOpen(request);

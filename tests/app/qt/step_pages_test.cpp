@@ -18,8 +18,10 @@
 #include <set>
 #include <stdexcept>
 
+#include "app/qt/apply_language.h"
 #include "page_fixture.h"
 #include "page_inventory.h"
+#include "ui/translation_table.h"
 
 namespace wattora {
 namespace {
@@ -78,6 +80,8 @@ class StepPageTest : public PagesTestWithParam<PageInventory> {
  protected:
   void SetUp() override {
     page_.reset(GetParam().make());
+    // As the main window does when it lays a page out: the captions and the names read aloud.
+    ApplyLanguage(page_.get(), TextTable::MainWindow);
     core_ = NewCoreWindow();
   }
   std::unique_ptr<QWidget> page_;
@@ -191,7 +195,11 @@ TEST_P(StepPageTest, ControlsCarryTheirNamesCommandsAndWhatAPersonReads) {
     if (qobject_cast<QLabel*>(widget) || qobject_cast<QComboBox*>(widget)) {
       EXPECT_TRUE(widget->accessibleName().isEmpty());
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      if (!button->text().isEmpty()) {
+      // A button may read as its row ("View report" for a "GO!") rather than its caption.
+      const auto own = Translate(TextTable::MainWindow, TextSection::Names, name.toStdString());
+      if (own) {
+        EXPECT_EQ(button->accessibleName(), Q(std::string(*own)));
+      } else if (!button->text().isEmpty()) {
         EXPECT_EQ(button->accessibleName(), Readable(button->text()));
       } else {
         EXPECT_FALSE(button->accessibleName().isEmpty());
@@ -205,11 +213,12 @@ TEST_P(StepPageTest, ControlsCarryTheirNamesCommandsAndWhatAPersonReads) {
       EXPECT_EQ(command == "HELP", !widget->property("topic").toString().isEmpty());
     }
   }
-  // A field with a caption label is that label's buddy and reads as the caption.
+  // A field with a caption label is that label's buddy and reads as the caption (followed by
+  // its group's title where another field reads the same).
   for (QLabel* label : page_->findChildren<QLabel*>()) {
     if (auto* edit = qobject_cast<QLineEdit*>(label->buddy())) {
       SCOPED_TRACE(edit->objectName().toStdString());
-      EXPECT_EQ(edit->accessibleName(), Readable(label->text()));
+      EXPECT_TRUE(edit->accessibleName().startsWith(Readable(label->text()))) << edit->accessibleName().toStdString();
     }
   }
 }
