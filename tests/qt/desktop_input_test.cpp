@@ -98,6 +98,7 @@ TEST_F(FocusAfterCommands, ContinueToStepOneLandsInItsFirstField) {
   EXPECT_EQ(focus->objectName(), QStringLiteral("PREPFOR"));
   QTest::keyClicks(focus, QStringLiteral("Ann Lee"));
   EXPECT_EQ(Window().State().form.Text("PREPFOR"), "Ann Lee");
+  Picture(QStringLiteral("focus_step1"));
 
   // Continue hides its page, and with it the button that had the focus.
   Click(QStringLiteral("CONTINUE"));
@@ -105,6 +106,7 @@ TEST_F(FocusAfterCommands, ContinueToStepOneLandsInItsFirstField) {
   ASSERT_NE(focus, nullptr);
   EXPECT_TRUE(focus->isVisible());
   EXPECT_EQ(focus->objectName(), QStringLiteral("A101"));
+  Picture(QStringLiteral("focus_step2"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@
 #include "qt/qt_test_application.h"
 #include "ui/help_file.h"
 #include "ui/translation_table.h"
+
+// Failures show texts as text (the same as the step page tests' own).
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace wattora {
 
