@@ -280,7 +280,8 @@ void FormBinder::KeepFocusShown() {
     }
     if (target == nullptr) target = w;
   }
-  if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
+  // As though the person tabbed there.
+  if (target != nullptr) target->setFocus(Qt::TabFocusReason);
 }
 
 void FormBinder::WriteTitle() {
