@@ -10,6 +10,7 @@
 #include "curve/curve_arithmetic.h"
 #include "curve/design_point.h"
 #include "curve/validate_curve_inputs.h"
+#include "session/step2_panels.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -20,12 +21,6 @@ namespace {
 // and end point lie at twice the design flow.
 constexpr double kAddEfficiencyRatio = 0.8;
 constexpr double kAddEfficiencyFlowRatio = 0.5;
-
-void ShowPanelsOfStep2(Form& form, std::string_view shown) {
-  for (std::string_view panel : {"Step2", "DutyCyclePanel", "FanAdvanced", "ADVANCEDGRAPH"}) {
-    form.SetVisible(panel, panel == shown);
-  }
-}
 
 // A follow-up field takes a share of its source when the source's text changed since the
 // last time; `last` remembers the text.
@@ -52,7 +47,7 @@ void AdvancedClick(MainWindowState& state) {
     return;
   }
   if (!CheckSystemData(state, true)) return;
-  ShowPanelsOfStep2(state.form, "FanAdvanced");
+  ShowStep2Panel(state.form, kAdvancedPanel);
   Recalculate(state);
 }
 
@@ -60,20 +55,18 @@ void GoBackToStep2Click(MainWindowState& state) {
   if (!ValidateCurveInputs(state, true)) return;
   BuildCurveModel(state);
   Recalculate(state);
-  if (!state.CalcError) ShowPanelsOfStep2(state.form, "Step2");
+  if (!state.CalcError) ShowStep2Panel(state.form, kSystemDataPanel);
   // Leaving the panel also ends a step change that an earlier failure left unfinished.
   state.StepChangeBusy = false;
 }
 
 void ZoomGraphClick(MainWindowState& state) {
-  // The zoomed graph covers the advanced panel, which stays the panel a step change checks.
-  state.form.SetVisible("ADVANCEDGRAPH", true);
+  // The zoomed graph takes the advanced panel's place; a step change still checks the curve
+  // (AdvancedCurveShown).
+  ShowStep2Panel(state.form, kZoomedGraphPanel);
 }
 
-void GoBackToAdvancedModeClick(MainWindowState& state) {
-  state.form.SetVisible("ADVANCEDGRAPH", false);
-  state.form.SetVisible("FanAdvanced", true);
-}
+void GoBackToAdvancedModeClick(MainWindowState& state) { ShowStep2Panel(state.form, kAdvancedPanel); }
 
 void HorizClick(MainWindowState& state) {
   if (state.ApplyingFile) return;  // a file being loaded sets the check box, not the user

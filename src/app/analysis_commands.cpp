@@ -14,6 +14,7 @@
 #include "files/analysis_file_writer.h"
 #include "files/file_io.h"
 #include "options/recent_analyses.h"
+#include "session/step2_panels.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -106,10 +107,7 @@ OpenOutcome LoadAnalysis(MainWindowState& state, std::string_view path, std::str
   if (!check.complete) return OpenOutcome::Refused;
 
   Form& form = state.form;
-  form.SetVisible("DutyCyclePanel", false);
-  form.SetVisible("FanAdvanced", false);
-  form.SetVisible("ADVANCEDGRAPH", false);
-  form.SetVisible("Step2", true);
+  ShowStep2Panel(form, kSystemDataPanel);
   state.curve.CurveDefaultsPending = false;
   state.record.SetLimitedText("QNUM", check.projectName);
   form.SetText("QNUM1", form.Text("QNUM"));

@@ -9,19 +9,13 @@
 #include "charts/result_charts.h"
 #include "energy/duty_cycle.h"
 #include "app/recalculate.h"
+#include "session/step2_panels.h"
 #include "ui/form_language.h"
 #include "ui/messages.h"
 
 namespace wattora {
 namespace {
 
-
-void ShowSystemDataPage(Form& form) {
-  form.SetVisible("Step2", true);
-  form.SetVisible("DutyCyclePanel", false);
-  form.SetVisible("FanAdvanced", false);
-  form.SetVisible("ADVANCEDGRAPH", false);
-}
 
 void ChangeStepTo(MainWindowState& state, int page) {
   state.form.Pages("CalcPanel").SetActivePage(std::clamp(page, 0, kStepPageCount - 1));
@@ -50,7 +44,7 @@ void StartAnalysis(MainWindowState& state, ApplicationKind kind) {
   form.Pages("CalcPanel").SetActivePage(0);
   form.SetVisible("GraphsScreen", false);
   form.Pages("CalcPanel").SetVisible(true);  // hidden while a graph page was open
-  ShowSystemDataPage(form);
+  ShowStep2Panel(form, kSystemDataPanel);
   if (kind == ApplicationKind::Pump) {
     SetPumpTitles(state);
     state.record.RestrictComparisonToPump();
@@ -83,10 +77,7 @@ void OpenDutyCyclePage(MainWindowState& state) {
   }
   if (!CheckSystemData(state, true)) return;
   Form& form = state.form;
-  form.SetVisible("Step2", false);
-  form.SetVisible("FanAdvanced", false);
-  form.SetVisible("ADVANCEDGRAPH", false);
-  form.SetVisible("DutyCyclePanel", true);
+  ShowStep2Panel(form, kDutyCyclePanel);
   CopyHoursToMirrors(form);
 }
 
@@ -95,7 +86,7 @@ void LeaveDutyCyclePage(MainWindowState& state) {
     ShowMessage(state.ui, TextTable::MainWindow, MessageType::Information, "IDS_14", {Button::OK});
     return;
   }
-  ShowSystemDataPage(state.form);
+  ShowStep2Panel(state.form, kSystemDataPanel);
   CopyMirrorsToHours(state.form);
   RefreshDutyCycle(state);
 }

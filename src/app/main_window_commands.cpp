@@ -14,6 +14,7 @@
 #include "options/settings_trouble.h"
 #include "options/recent_analyses.h"
 #include "session/field_binding.h"
+#include "session/step2_panels.h"
 #include "ui/form_language.h"
 #include "ui/messages.h"
 
@@ -118,7 +119,7 @@ bool MainWindowShown(MainWindow& window, std::string_view commandLineFile) {
   EnableSelectedCurveLock(form);
   form.SetChecked(kIntroductionCheckBox, window.options.ShowIntroduction);
   FillFieldsFromDefaults(window, FieldGroup::NewAnalysis);
-  form.SetVisible("DutyCyclePanel", false);
+  ShowStep2Panel(form, kSystemDataPanel);
   OfferRecoveryFile(window);
   if (!commandLineFile.empty() && RegularFileExists(commandLineFile)) {
     OpenNamedAnalysis(window, window.mainWindowStore, commandLineFile);

@@ -1,5 +1,9 @@
 #include "app/navigation_components.h"
 
+#include <string>
+
+#include "session/step2_panels.h"
+
 namespace wattora {
 
 void AddNavigationComponents(Form& form) {
@@ -8,10 +12,7 @@ void AddNavigationComponents(Form& form) {
   form.AddPanel("StepsScreen", false);
   form.AddPanel("GraphsScreen", false);
   form.AddPageControl("CalcPanel", kStepPageCount);
-  form.AddPanel("Step2", true);
-  form.AddPanel("DutyCyclePanel", false);
-  form.AddPanel("FanAdvanced", false);
-  form.AddPanel("ADVANCEDGRAPH", false);
+  for (std::string_view panel : kStep2Panels) form.AddPanel(std::string(panel), panel == kSystemDataPanel);
   form.AddPanel("GraphPanel", false);
   form.AddPanel("Step6Panel", true);
   form.AddPageControl("GraphControl", kGraphPageCount);

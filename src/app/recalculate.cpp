@@ -13,6 +13,7 @@
 #include "energy/costs.h"
 #include "energy/duty_cycle.h"
 #include "energy/power_at_flow.h"
+#include "session/step2_panels.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -133,9 +134,7 @@ void Recalculate(MainWindowState& state) {
 }
 
 void GoBackToCurve(MainWindowState& state) {
-  state.form.SetVisible("DutyCyclePanel", false);
-  state.form.SetVisible("FanAdvanced", true);
-  state.form.SetVisible("ADVANCEDGRAPH", false);
+  ShowStep2Panel(state.form, kAdvancedPanel);
   state.form.Pages("CalcPanel").SetActivePage(1);
 }
 
@@ -143,7 +142,7 @@ void CalcPanelChange(MainWindowState& state) {
   Form& form = state.form;
   state.StepChangeBusy = true;
   StoreFieldsToTable(state);
-  if (form.Visible("FanAdvanced")) {
+  if (AdvancedCurveShown(form)) {
     if (!ValidateCurveInputs(state, true)) {
       GoBackToCurve(state);
       return;
@@ -161,12 +160,12 @@ void CalcPanelChange(MainWindowState& state) {
   }
   ShowSavingsAndPaybackCharts(state);
   PageControl& pages = form.Pages("CalcPanel");
-  if (form.Visible("Step2") && !StepTwoComplete(state) && pages.ActivePage() >= 2) {
+  if (form.Visible(kSystemDataPanel) && !StepTwoComplete(state) && pages.ActivePage() >= 2) {
     Inform(state, "IDS_22");
     pages.SetActivePage(1);
     return;
   }
-  if (form.Visible("DutyCyclePanel")) {
+  if (form.Visible(kDutyCyclePanel)) {
     CopyMirrorsToHours(form);
     RefreshDutyCycle(state);
     if (state.energy.Duty.DutyTotal != 100) {
@@ -178,10 +177,7 @@ void CalcPanelChange(MainWindowState& state) {
   form.SetVisible("GraphPanel", false);
   pages.SetVisible(true);
   form.SetVisible("Step6Panel", true);
-  form.SetVisible("Step2", true);
-  form.SetVisible("DutyCyclePanel", false);
-  form.SetVisible("FanAdvanced", false);
-  form.SetVisible("ADVANCEDGRAPH", false);
+  ShowStep2Panel(form, kSystemDataPanel);
   RebuildTextLists(state);
   state.StepChangeBusy = false;
 }

@@ -1,6 +1,7 @@
 #include "energy/calculation_failure.h"
 
 #include "session/check_note.h"
+#include "session/step2_panels.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -13,10 +14,7 @@ void ShowSystemDataPage(Form& form) {
   form.SetVisible("GraphPanel", false);
   form.Pages("CalcPanel").SetVisible(true);
   form.SetVisible("Step6Panel", true);
-  form.SetVisible("Step2", true);
-  form.SetVisible("DutyCyclePanel", false);
-  form.SetVisible("FanAdvanced", false);
-  form.SetVisible("ADVANCEDGRAPH", false);
+  ShowStep2Panel(form, kSystemDataPanel);
 }
 
 }  // namespace

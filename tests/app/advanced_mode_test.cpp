@@ -4,6 +4,7 @@
 #include "app/input_fields.h"
 #include "charts/chart_fixtures.h"
 #include "app/advanced_mode.h"
+#include "app/analysis_steps.h"
 #include "charts/curve_charts.h"
 #include "charts/result_charts.h"
 #include "curve/build_curve_model.h"
@@ -70,10 +71,19 @@ TEST(AdvancedClick, ShowsTheAdvancedPanelWithItsCurveDrawn) {
 TEST(AdvancedPanelNavigation, ZoomAndBack) {
   AdvancedPanel w;
   ZoomGraphClick(w.state);
-  EXPECT_TRUE(w.Shown("ADVANCEDGRAPH"));
+  EXPECT_EQ(w.ShownPanels(), std::vector<std::string_view>{"ADVANCEDGRAPH"});
   GoBackToAdvancedModeClick(w.state);
-  EXPECT_FALSE(w.Shown("ADVANCEDGRAPH"));
-  EXPECT_TRUE(w.Shown("FanAdvanced"));
+  EXPECT_EQ(w.ShownPanels(), std::vector<std::string_view>{"FanAdvanced"});
+}
+
+TEST(AdvancedPanelNavigation, AStepChangeFromTheZoomedGraphChecksTheCurve) {
+  AdvancedPanel w;
+  w.state.form.SetText("A152", w.state.form.Text("A149"));  // point 1 at the design flow
+  ZoomGraphClick(w.state);
+  TabClick(w.state, 2);
+  EXPECT_EQ(w.Keys(), std::vector<std::string>{"IDS_60"});
+  EXPECT_EQ(w.state.form.Pages("CalcPanel").ActivePage(), 1);
+  EXPECT_EQ(w.ShownPanels(), std::vector<std::string_view>{"FanAdvanced"});
 }
 
 TEST(GoBackToStep2, StaysWhileTheCurveIsInvalid) {

@@ -116,7 +116,9 @@ TEST(StepChange, ShaftAboveMotorSkipsRecalculationAndStopsTheNextStepChange) {
   TabClick(w.state, 2);
   EXPECT_EQ(w.Keys(), std::vector<std::string>{"IDS_04"});
   EXPECT_EQ(w.state.form.Pages("CalcPanel").ActivePage(), 1);
-  EXPECT_TRUE(w.state.form.Visible("FanAdvanced"));  // back on the curve
+  // Back on the curve, in place of the system data.
+  EXPECT_TRUE(w.state.form.Visible("FanAdvanced"));
+  EXPECT_FALSE(w.state.form.Visible("Step2"));
   EXPECT_TRUE(w.state.StepChangeBusy);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/analysis_steps.h"
 #include "app/recalculate.h"
+#include "session/step2_panels.h"
 #include "test_support.h"
 
 namespace wattora::testing {
@@ -38,6 +40,14 @@ struct StartedAnalysis : TestWindow {
     return keys;
   }
   bool Shown(std::string_view panel) const { return state.form.Visible(panel); }
+  // The panels of step 2 that are visible; they share one area, so one at a time.
+  std::vector<std::string_view> ShownPanels() const {
+    std::vector<std::string_view> shown;
+    for (std::string_view panel : kStep2Panels) {
+      if (Shown(panel)) shown.push_back(panel);
+    }
+    return shown;
+  }
 };
 
 }  // namespace wattora::testing

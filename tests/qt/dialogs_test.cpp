@@ -1,8 +1,13 @@
-// The splash window, the About dialog, the application selection and the setup overview:
-// what they show and what each way of closing them returns.
+// The splash window, the About dialog, the application selection, the setup overview and the
+// message boxes: what they show and what each way of closing them returns; where the file
+// dialogs start.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -10,14 +15,17 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <unistd.h>
 
 #include "analysis/unit_settings.h"
 #include "app/qt/About.h"
 #include "app/qt/AppSelect.h"
 #include "app/qt/EngUnits.h"
 #include "app/qt/Loadscr.h"
+#include "app/qt/qt_user_interface.h"
 #include "options/EngUnits.h"
 #include "session/program_options.h"
+#include "qt/desktop_session.h"
 #include "qt/qt_test_application.h"
 
 namespace wattora {
@@ -158,6 +166,82 @@ TEST(SetupOverview, ReturnsTheButtonAndKeepsTheCheckBoxWhicheverWayItCloses) {
     EXPECT_EQ(overview.Run(content), cases[i].expected) << "case " << i;
     EXPECT_FALSE(content.ShowBeforeNewAnalysis) << "case " << i;
   }
+}
+
+// A question closed with Escape or the title bar's button answers with its cancelling
+// choice: Cancel where it offers one, else No.
+TEST(MessageBoxes, EscapeAndTheCloseButtonAnswerWithTheCancellingChoice) {
+  StyledTestApplication();
+  QtUserInterface ui;
+  const struct {
+    std::vector<Button> buttons;
+    bool escape;  // else the title bar's close button
+    Button expected;
+  } cases[] = {
+      {{Button::Yes, Button::No, Button::Cancel}, true, Button::Cancel},
+      {{Button::Yes, Button::No, Button::Cancel}, false, Button::Cancel},
+      {{Button::Yes, Button::Cancel}, true, Button::Cancel},
+      {{Button::Yes, Button::Cancel}, false, Button::Cancel},
+      {{Button::Yes, Button::No}, true, Button::No},
+      {{Button::OK}, true, Button::OK},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    MessageRequest request;
+    request.type = MessageType::Confirmation;
+    request.text = "Save project before closing?";
+    request.buttons = cases[i].buttons;
+    QTimer::singleShot(0, [escape = cases[i].escape] {
+      QPointer<QWidget> box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      if (escape) QTest::keyClick(box, Qt::Key_Escape);
+      else box->close();
+      // A box that stays open is answered with its first button, so that the test goes on.
+      QTimer::singleShot(100, [box] {
+        if (box && box->isVisible()) box->findChildren<QAbstractButton*>().front()->click();
+      });
+    });
+    EXPECT_EQ(ui.ShowMessage(request), cases[i].expected) << "case " << i;
+  }
+}
+
+// The open and save dialogs start where the user chose a file last; before that in the
+// program's folder when the user may write there, else in the user's documents folder.
+TEST(FileDialogs, StartInTheFolderLastUsedElseWhereTheUserMayWrite) {
+  StyledTestApplication();
+  const QString documents = QDir(TestHome()).filePath(QStringLiteral("Documents"));
+  ASSERT_TRUE(QDir().mkpath(documents));
+  QTemporaryDir program;
+  QtUserInterface ui;
+  ui.SetProgramFolder(program.path());
+  EXPECT_EQ(ui.StartFolder(), program.path());
+  // An installed program's folder: one the user cannot write to (root may write anywhere, so a
+  // folder that is not there stands in for it).
+  ui.SetProgramFolder(program.filePath(QStringLiteral("not-there")));
+  EXPECT_EQ(ui.StartFolder(), documents);
+  if (geteuid() != 0) {
+    QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ui.SetProgramFolder(program.path());
+    EXPECT_EQ(ui.StartFolder(), documents);
+    QFile::setPermissions(program.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+
+  QTemporaryDir elsewhere;
+  const QString chosen = elsewhere.filePath(QStringLiteral("Hall 7.DMC"));
+  QFile(chosen).open(QIODevice::WriteOnly);
+  FileDialogRequest request;
+  request.filter = "Analysis files (*.DMC)";
+  std::vector<QString> startedIn;
+  const auto choose = [&](const QString& file) {
+    DialogAnswers answers({[&startedIn, file](QWidget& dialog) {
+      startedIn.push_back(qobject_cast<QFileDialog*>(&dialog)->directory().absolutePath());
+      ChooseFile(file)(dialog);
+    }});
+    return ui.ChooseFileToOpen(request);
+  };
+  EXPECT_EQ(choose(chosen), chosen.toStdString());
+  request.initialName = "Report.pdf";
+  EXPECT_EQ(choose(chosen), chosen.toStdString());
+  EXPECT_EQ(startedIn, (std::vector<QString>{documents, elsewhere.path()}));
 }
 
 }  // namespace

@@ -187,6 +187,16 @@ TEST_F(HelpWindowTest, ContentsIndexAndSearchLeadToTheirPages) {
                                            hits->item(0)->text() == Q(Message(TextTable::HelpWindow, "IDS_4")); }, 10000));
 }
 
+TEST_F(HelpWindowTest, EscapeClosesIt) {
+  HelpWindow window;
+  window.show();
+  window.OpenTopic(HelpFilePath(0), QStringLiteral("Step_2"));
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
 // German through the real main window: the step-6 help button opens "Step_6" of the German
 // file, a question shows "&Ja" and "&Nein", and the menus name the keys in German.
 TEST_F(HelpWindowTest, GermanStepSixHelpButtonOpensItsTopicInTheGermanFile) {

@@ -76,7 +76,7 @@ Fan::Fan(UserInterface* port, QWidget* parent)
   binder_ = new FormBinder(*this, state_->form, state_->units, [this](const UserEvent& event) { Dispatch(event); });
   ui_.SetBeforeDialog([this] { SyncWidgets(); });
   ui_.SetProgramSetup([this](int page) { return RunProgramSetup(page); });
-  ui_.SetStartFolder(QCoreApplication::applicationDirPath());
+  ui_.SetProgramFolder(QCoreApplication::applicationDirPath());
   ShowMainMenu(*state_);
   spokenNames_ = &SpokenNames::Of(*this, TextTable::MainWindow);
   spokenNames_->Plan();

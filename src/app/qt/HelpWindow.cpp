@@ -11,6 +11,7 @@
 #include <QHelpSearchResult>
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QShortcut>
 
 #include "app/qt/apply_language.h"
 #include "ui/messages.h"
@@ -34,6 +35,10 @@ HelpWindow::HelpWindow(QWidget* parent)
   form_->HelpForwardButton->setEnabled(false);
 
   connect(form_->HelpCloseButton, &QPushButton::clicked, this, &QWidget::close);
+  // Escape closes the window, as it closes every dialog of the program.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   connect(form_->HelpContentsButton, &QPushButton::clicked, this, &HelpWindow::ShowContentsPage);
   connect(form_->HelpBackButton, &QPushButton::clicked, form_->HelpPage, &QTextBrowser::backward);
   connect(form_->HelpForwardButton, &QPushButton::clicked, form_->HelpPage, &QTextBrowser::forward);

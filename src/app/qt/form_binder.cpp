@@ -26,21 +26,36 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 constexpr std::string_view kGraphTabPrefix = "GraphTab";
 constexpr const char* kGraphTabs = "GraphControl";
 
-// Accepts a text exactly when every character passes the field's key filter, so that a key the
-// core would drop never appears (and makes no sound).
-class KeyFilterValidator : public QValidator {
+// What a person may type into a field: a text whose characters all pass the field's key filter
+// (a key the core would drop never appears, and makes no sound) and that keeps within the
+// field's maximum length. The maximum length limits typing only: the text the program wrote
+// last (a value formatted with its decimals and separators may be longer) is always accepted,
+// and a person may shorten it but not lengthen it.
+class FieldInputValidator : public QValidator {
  public:
-  KeyFilterValidator(std::function<bool(std::string_view)> accepts, QObject* parent)
+  FieldInputValidator(std::function<bool(std::string_view)> accepts, QObject* parent)
       : QValidator(parent), accepts_(std::move(accepts)) {}
+
+  void SetWritten(int maxLength, const QString& text) {
+    maxLength_ = maxLength;
+    written_ = text;
+  }
+
   State validate(QString& input, int&) const override {
-    for (const QChar c : input) {
-      if (!accepts_(QString(c).toStdString())) return Invalid;
+    if (input == written_) return Acceptable;
+    if (maxLength_ > 0 && input.toUcs4().size() > maxLength_) return Invalid;
+    if (accepts_) {
+      for (const QChar c : input) {
+        if (!accepts_(QString(c).toStdString())) return Invalid;
+      }
     }
     return Acceptable;
   }
 
  private:
   std::function<bool(std::string_view)> accepts_;
+  int maxLength_ = 0;
+  QString written_;
 };
 
 void WriteCommon(const Component& c, QWidget* widget) {
@@ -172,13 +187,13 @@ void FormBinder::Connect(const std::string& name, ComponentKind kind, QObject* t
       auto* edit = static_cast<QLineEdit*>(target);
       const bool numeric = ExitRuleOf(name) != ExitRule::None;
       const bool project = name == "QNUM" || name == "QNUM1";
-      if (numeric || project) {
-        edit->setValidator(new KeyFilterValidator(
-            [this, numeric](std::string_view key) {
-              return numeric ? FilterNumericKey(units_, key) : FilterProjectNameKey(key);
-            },
-            edit));
-      }
+      std::function<bool(std::string_view)> accepts;
+      if (numeric) accepts = [this](std::string_view key) { return FilterNumericKey(units_, key); };
+      if (project) accepts = FilterProjectNameKey;
+      // The validator holds the field's maximum length, in place of the one of the page's
+      // design: Qt's own would also cut the texts the program writes.
+      edit->setMaxLength(32767);
+      edit->setValidator(new FieldInputValidator(std::move(accepts), edit));
       // textChanged rather than textEdited: assistive technology sets a field's text without
       // typing, and the binder's own writes are blocked.
       connect(edit, &QLineEdit::textChanged, this, [this, name](const QString& text) {
@@ -246,8 +261,27 @@ void FormBinder::Sync(bool force) {
     binding.seen = revision;
   }
   WriteTitle();
+  KeepFocusShown();
   formSeen_ = form_.Revision();
   writing_ = false;
+}
+
+void FormBinder::KeepFocusShown() {
+  QWidget* window = root_.window();
+  QWidget* focus = window->focusWidget();
+  if (focus == nullptr || focus->isVisible()) return;
+  // The first field in the tab order of what is shown, else its first control.
+  QWidget* target = nullptr;
+  for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+    if (!w->isVisible() || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus) == 0) continue;
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit != nullptr && !edit->isReadOnly()) {
+      target = edit;
+      break;
+    }
+    if (target == nullptr) target = w;
+  }
+  // As though the person tabbed there.
+  if (target != nullptr) target->setFocus(Qt::TabFocusReason);
 }
 
 void FormBinder::WriteTitle() {
@@ -265,12 +299,14 @@ void FormBinder::Write(const Binding& binding, QObject* target) {
       auto* edit = static_cast<QLineEdit*>(target);
       const auto& field = static_cast<const TextField&>(c);
       const QString text = Q(field.Text());
+      if (auto* validator = edit->findChild<FieldInputValidator*>(QString(), Qt::FindDirectChildrenOnly)) {
+        validator->SetWritten(field.MaxLength(), text);
+      }
       if (edit->text() != text) {
         const int cursor = edit->cursorPosition();
         edit->setText(text);
         edit->setCursorPosition(edit->hasFocus() ? std::min<int>(cursor, text.size()) : 0);
       }
-      edit->setMaxLength(field.MaxLength() > 0 ? field.MaxLength() : 32767);
       edit->setReadOnly(field.ReadOnly());
       WriteCommon(c, edit);
       break;

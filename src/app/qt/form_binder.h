@@ -67,6 +67,9 @@ class FormBinder : public QObject {
   void Connect(const std::string& name, ComponentKind kind, QObject* target);
   void Write(const Binding& binding, QObject* target);
   void WriteTitle();
+  // A person's focus never stays on a widget that a write hid, where typing would go nowhere:
+  // it moves to the first field of what is shown.
+  void KeepFocusShown();
   void Send(const UserEvent& event);
 
   QWidget& root_;

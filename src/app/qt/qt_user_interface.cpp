@@ -36,6 +36,29 @@ QMessageBox::Icon IconFor(MessageType type) {
   return QMessageBox::NoIcon;
 }
 
+QMessageBox::ButtonRole RoleOf(Button button) {
+  switch (button) {
+    case Button::Cancel:
+    case Button::Abort: return QMessageBox::RejectRole;
+    case Button::No:
+    case Button::NoToAll: return QMessageBox::NoRole;
+    case Button::Yes:
+    case Button::YesToAll: return QMessageBox::YesRole;
+    default: return QMessageBox::AcceptRole;
+  }
+}
+
+// Escape and the title bar's close button answer with the cancelling choice: Cancel, else No,
+// else the only button there is.
+QAbstractButton* EscapeButton(const std::map<QAbstractButton*, Button>& buttons) {
+  for (const Button cancelling : {Button::Cancel, Button::No}) {
+    for (const auto& [widget, button] : buttons) {
+      if (button == cancelling) return widget;
+    }
+  }
+  return buttons.size() == 1 ? buttons.begin()->first : nullptr;
+}
+
 }  // namespace
 
 QtUserInterface::DialogScope::DialogScope(const QtUserInterface& ui)
@@ -57,15 +80,14 @@ Button QtUserInterface::ShowMessage(const MessageRequest& request) {
   std::map<QAbstractButton*, Button> buttons;
   for (std::size_t i = 0; i < request.buttons.size(); ++i) {
     const Button b = request.buttons[i];
-    const auto role = (b == Button::Cancel || b == Button::No) ? QMessageBox::RejectRole
-                                                               : QMessageBox::AcceptRole;
     const std::string caption =
         i < request.buttonCaptions.size() ? request.buttonCaptions[i] : std::string(ButtonName(b));
-    QPushButton* pushButton = box.addButton(QString::fromStdString(caption), role);
+    QPushButton* pushButton = box.addButton(QString::fromStdString(caption), RoleOf(b));
     pushButton->setObjectName(QString::fromStdString(std::string(ButtonName(b))));
     if (buttons.empty()) box.setDefaultButton(pushButton);
     buttons[pushButton] = b;
   }
+  if (QAbstractButton* escape = EscapeButton(buttons)) box.setEscapeButton(escape);
   if (buttons.empty()) buttons[box.addButton(QMessageBox::Ok)] = Button::OK;
   box.setObjectName(QStringLiteral("MessageBox"));
   box.setAccessibleDescription(QString::fromStdString(request.key));
@@ -81,6 +103,22 @@ Button QtUserInterface::ShowMessage(const MessageRequest& request) {
 
 void QtUserInterface::Beep() { QApplication::beep(); }
 
+void QtUserInterface::SetProgramFolder(const QString& folder) {
+  const QFileInfo program(folder);
+  if (!folder.isEmpty() && program.isDir() && program.isWritable()) {
+    startFolder_ = program.absoluteFilePath();
+    return;
+  }
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  startFolder_ = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+std::optional<std::string> QtUserInterface::Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  startFolder_ = QFileInfo(path).absolutePath();
+  return path.toStdString();
+}
+
 QString QtUserInterface::StartPath(const std::string& initialName) const {
   const QString name = QString::fromStdString(initialName);
   if (name.isEmpty() || QFileInfo(name).isAbsolute() || startFolder_.isEmpty()) return name.isEmpty() ? startFolder_ : name;
@@ -92,8 +130,7 @@ std::optional<std::string> QtUserInterface::ChooseFileToOpen(const FileDialogReq
   const QString path = QFileDialog::getOpenFileName(parent_, QString::fromStdString(request.title),
                                                     StartPath(request.initialName),
                                                     QString::fromStdString(request.filter));
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return Chosen(path);
 }
 
 std::optional<std::string> QtUserInterface::ChooseFileToSave(const FileDialogRequest& request) {
@@ -101,8 +138,7 @@ std::optional<std::string> QtUserInterface::ChooseFileToSave(const FileDialogReq
   const QString path = QFileDialog::getSaveFileName(parent_, QString::fromStdString(request.title),
                                                     StartPath(request.initialName),
                                                     QString::fromStdString(request.filter));
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return Chosen(path);
 }
 
 void QtUserInterface::ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) {

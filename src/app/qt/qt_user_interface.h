@@ -26,8 +26,11 @@ class QtUserInterface : public UserInterface {
   void SetHelpFolder(const QString& folder) { helpFolder_ = folder; }
   // The help window ShowHelpTopic opened last, while it is open.
   HelpWindow* OpenHelpWindow() const { return help_; }
-  // The folder the open and save dialogs start in.
-  void SetStartFolder(const QString& folder) { startFolder_ = folder; }
+  // The open and save dialogs start in the folder of the file chosen last; before one was
+  // chosen, in the program's folder when the user may write there (an installed program's
+  // folder is not), else in the user's documents folder.
+  void SetProgramFolder(const QString& folder);
+  QString StartFolder() const { return startFolder_; }
   // The charts that PrintChart finds by name, and the settings whose separators their axes use.
   void SetCharts(const ChartSet* charts, const UnitSettings* units) {
     charts_ = charts;
@@ -66,6 +69,8 @@ class QtUserInterface : public UserInterface {
   };
   [[nodiscard]] DialogScope BeforeDialog() const { return DialogScope(*this); }
   QString StartPath(const std::string& initialName) const;
+  // Remembers the folder of a chosen file as the next dialogs' start.
+  std::optional<std::string> Chosen(const QString& path);
 
   QWidget* parent_;
   std::function<void()> beforeDialog_;
