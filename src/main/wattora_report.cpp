@@ -13,6 +13,7 @@
 #include "app/cli/report_command.h"
 #include "app/qt/report_charts.h"
 #include "options/qt/qt_settings_store.h"
+#include "options/qt/xdg_folders.h"
 #include "report/qt/qt_report_device.h"
 
 namespace {
@@ -33,10 +34,14 @@ void LeaveOutRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context
 }  // namespace
 
 int main(int argc, char** argv) {
+  wattora::IgnoreRelativeXdgFolders();
   toolkitHandler = qInstallMessageHandler(LeaveOutRuntimeFolderNote);
   // No window is shown: without a choice of the caller, no display is needed either.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  // The toolkit sees no argument: every one is the command's, even one that looks like a Qt
+  // option (an output file named "-reverse").
+  int toolkitArgc = argc > 0 ? 1 : 0;
+  QApplication application(toolkitArgc, argv);
   const wattora::QtSettingsStore setup(wattora::kSetupSettingsKey);
   wattora::ReportCommandPorts ports;
   // wattora-cli's report command runs this program under its own name.

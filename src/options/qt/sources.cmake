@@ -1,5 +1,6 @@
 set(WATTORA_OPTIONS_QT_SOURCES
   options/qt/qt_settings_store.cpp
+  options/qt/xdg_folders.cpp
   options/qt/logo_picture.cpp
   options/qt/CLOGO.cpp
   options/qt/CLOGO.ui

@@ -12,6 +12,7 @@
 #include "app/analysis_steps.h"
 #include "app/qt/desktop_style.h"
 #include "app/analysis_commands.h"
+#include "ui/translation_table.h"
 
 namespace wattora {
 namespace {
@@ -137,6 +138,21 @@ void ShowForLayout(QWidget* page, QWidget* unit) {
   // Once the layout knows what is shown, the page takes the size of the tab area.
   page->resize(kPageWidth, kPageHeight);
   ProcessLayoutEvents();
+}
+
+QString LongestCheckNote() {
+  QString longest;
+  for (const TranslationRow& row : TableRows(TextTable::MainWindow)) {
+    if (row.section != TextSection::Strings) continue;
+    const int number = std::stoi(row.key.substr(4));
+    if (number != 10 && !(number >= 25 && number <= 28) && !(number >= 60 && number <= 76)) continue;
+    for (int column : {kEnglishColumn, kGermanColumn}) {
+      const std::string& cell = row.cells[static_cast<std::size_t>(column)];
+      const QString text = QString::fromUtf8(cell.data(), static_cast<int>(cell.size()));
+      if (text.size() > longest.size()) longest = text;
+    }
+  }
+  return longest;
 }
 
 }  // namespace wattora

@@ -60,4 +60,7 @@ std::vector<QWidget*> LayoutUnits(QWidget* page);
 // shows only at times (the curve check note, the graph page) shown.
 void ShowForLayout(QWidget* page, QWidget* unit);
 
+// The longest message the curve check note can show, in English or German.
+QString LongestCheckNote();
+
 }  // namespace wattora

@@ -30,3 +30,21 @@ set -e
 [ "$status" -eq 1 ] || fail "an unreadable file exited $status"
 grep -q "^wattora-cli report: " "$folder/err" || fail "the message does not name wattora-cli: $(cat "$folder/err")"
 [ ! -e "$folder/missing.pdf" ] || fail "a PDF was written for an unreadable file"
+
+# Every argument is the command's: an output named like a toolkit option is written, through
+# wattora-cli and through wattora-report itself, and wattora-report's messages carry its name.
+report="$(dirname "$cli")/wattora-report"
+(cd "$folder" && "$cli" report "$examples/fan_office_tower.DMC" --pdf -reverse) >/dev/null 2>"$folder/err" ||
+  fail "a PDF named -reverse was not written: $(cat "$folder/err")"
+[ "$(head -c 5 "$folder/-reverse.pdf")" = "%PDF-" ] || fail "-reverse.pdf is not a PDF"
+(cd "$folder" && "$report" "$examples/fan_office_tower.DMC" --rtf -style) >/dev/null 2>"$folder/err" ||
+  fail "an RTF named -style was not written: $(cat "$folder/err")"
+[ -s "$folder/-style.rtf" ] || fail "-style.rtf is missing"
+set +e
+"$report" --bogus "$examples/fan_office_tower.DMC" --rtf "$folder/bogus" 2>"$folder/err"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "an unknown option exited $status"
+[ "$(head -n 1 "$folder/err")" = "wattora-report: unknown option --bogus" ] ||
+  fail "wattora-report's message is not its own: $(cat "$folder/err")"
+echo "reports handed over and written"

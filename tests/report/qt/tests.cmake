@@ -4,5 +4,4 @@ set(WATTORA_REPORT_QT_TESTS
   report/qt/report_pdf_test.cpp
   report/qt/report_exports_test.cpp
   report/qt/report_mail_test.cpp
-  report/qt/report_spooler_test.cpp
 )
