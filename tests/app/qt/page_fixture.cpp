@@ -19,9 +19,8 @@ namespace {
 
 std::filesystem::path ExamplesFolder() {
   if (const char* folder = std::getenv("WATTORA_EXAMPLES_DIR")) return folder;
-  // tests/app/qt/ -> examples/
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-         "examples";
+  // The checkout's, named by the build: a compiler cache may make __FILE__ relative.
+  return WATTORA_SOURCE_EXAMPLES;
 }
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
@@ -67,9 +66,13 @@ std::unique_ptr<CoreWindow> NewCoreWindow() {
   return window;
 }
 
+std::string ExampleFile(std::string_view fileName) {
+  return (ExamplesFolder() / std::string(fileName)).string();
+}
+
 std::unique_ptr<CoreWindow> OpenExample(std::string_view fileName) {
   auto window = NewCoreWindow();
-  const std::string path = (ExamplesFolder() / std::string(fileName)).string();
+  const std::string path = ExampleFile(fileName);
   EXPECT_EQ(OpenNamedAnalysis(window->state, window->store, path), OpenOutcome::Loaded) << path;
   TabClick(window->state, 4);  // the step change shows the comparison, savings and payback
   return window;

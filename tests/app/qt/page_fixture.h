@@ -46,6 +46,8 @@ struct CoreWindow {
 
 // A main window's core state right after creation.
 std::unique_ptr<CoreWindow> NewCoreWindow();
+// The path of a file of examples/.
+std::string ExampleFile(std::string_view fileName);
 // The same with an example analysis of examples/ opened and its savings shown.
 std::unique_ptr<CoreWindow> OpenExample(std::string_view fileName);
 

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   for (const char* example : {"fan_office_tower.DMC", "pump_chilled_water_metric.DMC"}) {
-    const std::string path = std::string(WATTORA_SOURCE_EXAMPLES) + "/" + example;
+    const std::string path = wattora::ExampleFile(example);
     const std::string shortName = std::string(example).substr(0, std::string(example).find('_'));
     for (const wattora::PageInventory& inventory : wattora::Pages()) {
       auto core = wattora::NewCoreWindow();
