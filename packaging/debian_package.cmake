@@ -29,10 +29,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(WATTORA_BUILD_GUI)
   # Loaded or started at run time, so dpkg-shlibdeps cannot see them: the SVG icon engine (the
   # desktop theme's icons in the file and message dialogs may be SVG files; the program's own
-  # pictures are built in as raw pixels), libxlsxwriter (opened on the first XLSX export; the
+  # pictures are built in as raw pixels), Qt's SQLite driver (the help window reads the help
+  # files through it; libqt6sql6 only recommends it), Qt's German texts (the toolkit's own
+  # dialogs and key names in German), libxlsxwriter (opened on the first XLSX export; the
   # version is the one its shlibs file names, as dpkg-shlibdeps would), the fonts the windows
-  # and the report are laid out with, xdg-email for the mail hand-over.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libxlsxwriter4 (>= 1.1.4), fonts-liberation2, xdg-utils")
+  # and the report are laid out with, xdg-email for the mail hand-over. The other plugins the
+  # program loads (the platforms, the JPEG, GIF and icon image formats, CUPS printing) come in
+  # the packages of the libraries it links.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6svg6, libqt6sql6-sqlite, qt6-translations-l10n, libxlsxwriter4 (>= 1.1.4), fonts-liberation2, xdg-utils")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

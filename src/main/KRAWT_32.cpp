@@ -10,8 +10,10 @@
 #include "app/qt/Loadscr.h"
 #include "app/qt/desktop_resources.h"
 #include "app/qt/desktop_style.h"
+#include "options/qt/xdg_folders.h"
 
 int main(int argc, char** argv) {
+  wattora::IgnoreRelativeXdgFolders();
   QApplication application(argc, argv);
   // Names the user's data folder (where a recovery file is kept), whatever the binary is called.
   QCoreApplication::setApplicationName(QStringLiteral("wattora"));

@@ -15,6 +15,7 @@
 #include "app/qt/report_charts.h"
 #include "options/qt/qt_settings_store.h"
 #include "options/settings_trouble.h"
+#include "options/qt/xdg_folders.h"
 #include "report/qt/qt_report_device.h"
 
 namespace {
@@ -35,10 +36,14 @@ void LeaveOutRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context
 }  // namespace
 
 int main(int argc, char** argv) {
+  wattora::IgnoreRelativeXdgFolders();
   toolkitHandler = qInstallMessageHandler(LeaveOutRuntimeFolderNote);
   // No window is shown: without a choice of the caller, no display is needed either.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  // The toolkit sees no argument: every one is the command's, even one that looks like a Qt
+  // option (an output file named "-reverse").
+  int toolkitArgc = argc > 0 ? 1 : 0;
+  QApplication application(toolkitArgc, argv);
   wattora::QtSettingsStore setup(wattora::kSetupSettingsKey);
   wattora::ReportCommandPorts ports;
   // wattora-cli's report command runs this program under its own name.
@@ -48,7 +53,8 @@ int main(int argc, char** argv) {
   if (const std::string copy = setup.TakeSetAsideCopy(); !copy.empty()) {
     std::string text = wattora::SetAsideSettingsText(copy);
     std::replace(text.begin(), text.end(), '\r', ' ');
-    std::cerr << ports.program << " report: " << wattora::MessageTypeName(wattora::MessageType::Warning)
+    const std::string label = ports.program == "wattora-cli" ? "wattora-cli report" : ports.program;
+    std::cerr << label << ": " << wattora::MessageTypeName(wattora::MessageType::Warning)
               << " SETTINGS_SET_ASIDE: " << text << '\n';
   }
   ports.setupStore = &setup;

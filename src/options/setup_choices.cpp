@@ -155,4 +155,14 @@ std::vector<std::string> SplitBlockLines(std::string_view text) {
   }
 }
 
+std::string_view CutReportBlock(std::string_view text) {
+  return Utf8Prefix(text, kReportBlockMaxLength);
+}
+
+std::vector<std::string> CutReportBlockLines(std::vector<std::string> lines) {
+  const std::string text = JoinBlockLines(lines);
+  if (Utf8Length(text) <= kReportBlockMaxLength) return lines;
+  return SplitBlockLines(CutReportBlock(text));
+}
+
 }  // namespace wattora

@@ -25,8 +25,12 @@ inline constexpr std::string_view kSetupHelpTopic = "Program_Setup";
 int NextSetupPage(int page);
 int PreviousSetupPage(int page);
 
-// The report's company address and "Prepared by" blocks: at most this many characters.
+// The report's company address and "Prepared by" blocks: at most this many characters
+// (a line break counts as one); a longer block is cut at its end.
 inline constexpr std::size_t kReportBlockMaxLength = 240;
+std::string_view CutReportBlock(std::string_view text);
+// The same for a block kept as lines.
+std::vector<std::string> CutReportBlockLines(std::vector<std::string> lines);
 
 // Groups of exclusive choices; a choice is named after its group's prefix and its index
 // plus one in three digits ("FF006" is fan flow index 5).

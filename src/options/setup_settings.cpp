@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/number_notation.h"
+#include "options/setup_choices.h"
 #include "ui/utf8.h"
 
 namespace wattora {
@@ -20,8 +21,9 @@ void LoadProgramOptions(const SettingsStore& store, ProgramOptions& options, Uni
   options.ShowIntroduction = ReadBool(store, kProgramSection, kShowIntroduction, true);
   options.ShowSetupOverview = ReadBool(store, kProgramSection, kShowSetupOverview, true);
   options.ShowReportThumbnails = ReadBool(store, kProgramSection, kShowReportThumbnails, false);
-  options.PreparedBy = ReadLines(store, kUserSection, kPreparedBy);
-  options.CompanyInfo = ReadLines(store, kUserSection, kCompanyInfo);
+  // The two report blocks as the setup dialog would keep them, whatever the store holds.
+  options.PreparedBy = CutReportBlockLines(ReadLines(store, kUserSection, kPreparedBy));
+  options.CompanyInfo = CutReportBlockLines(ReadLines(store, kUserSection, kCompanyInfo));
 
   units.FanPressureUnit = ReadOptionIndex(store, kProgramSection, kFanPressureUnit, kFanPressureUnitCount);
   units.FanFlowUnit = ReadOptionIndex(store, kProgramSection, kFanFlowUnit, kFanFlowUnitCount);

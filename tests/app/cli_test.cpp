@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
+#include "app/cli/cli_options.h"
 #include "files/file_test_support.h"
 #include "ui/translation_table.h"
 #include "ui/utf8.h"
@@ -122,6 +124,49 @@ TEST(CliCalc, JsonIsValidUtf8WhateverBytesAreTyped) {
   EXPECT_NE(out.find("\"PREPFOR\":\"A\xEF\xBF\xBD\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xC3\xA4\""),
             std::string::npos)
       << out;
+}
+
+// "--" ends the options: a file whose name starts with a dash opens after it, and is an
+// unknown option before it.
+TEST(CliCalc, DoubleDashEndsTheOptions) {
+  testing::TempFolder folder;
+  std::filesystem::copy_file(std::string(WATTORA_SOURCE_EXAMPLES) + "/fan_office_tower.DMC",
+                             folder.Path() / "-fan.DMC");
+  struct InFolder {
+    std::filesystem::path before = std::filesystem::current_path();
+    explicit InFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    ~InFolder() { std::filesystem::current_path(before); }
+  } inFolder(folder.Path());
+  std::string out, err;
+  EXPECT_EQ(RunWith({"calc", "-fan.DMC"}, out, err), 2);
+  EXPECT_NE(err.find("wattora-cli calc: unknown option -fan.DMC"), std::string::npos) << err;
+  EXPECT_EQ(RunWith({"calc", "--page", "1", "--", "-fan.DMC"}, out, err), 0) << err;
+  EXPECT_NE(out.find("\"QNUM\":\"Office Tower AHU-3\""), std::string::npos) << out;
+  // After "--" even an option's name is a file name.
+  EXPECT_EQ(RunWith({"calc", "--", "--new"}, out, err), 1);
+  EXPECT_EQ(err.rfind("wattora-cli calc: cannot read --new", 0), 0u) << err;
+  EXPECT_EQ(RunWith({"calc", "--", "-fan.DMC", "other.DMC"}, out, err), 2);
+  EXPECT_EQ(RunWith({"report", "--rtf", "-report", "--", "-fan.DMC"}, out, err), 0) << err;
+  EXPECT_TRUE(std::filesystem::is_regular_file("-report.rtf"));
+  // The report command's messages carry its own name, calc's reading of the arguments included.
+  EXPECT_EQ(RunWith({"report", "--bogus", "--rtf", "x"}, out, err), 2);
+  EXPECT_EQ(err.rfind("wattora-cli report: unknown option --bogus\n", 0), 0u) << err;
+}
+
+// A report block given with --option is cut as the setup dialog cuts it: 240 characters, a
+// line break counting one; "\r\n" ends a line as "\n" does.
+TEST(CliOptions, ReportBlocksKeepAtMost240Characters) {
+  std::string umlauts;
+  for (int i = 0; i < 100000; ++i) umlauts += "\xC3\xA4";
+  UnitSettings units;
+  ProgramOptions options;
+  EXPECT_EQ(ApplyCliOption(units, options, "CPINFO", "Acme\r\n" + umlauts), "");
+  EXPECT_EQ(options.CompanyInfo, (std::vector<std::string>{"Acme", umlauts.substr(0, 2 * 235)}));
+  EXPECT_EQ(ApplyCliOption(units, options, "PREP", umlauts), "");
+  EXPECT_EQ(options.PreparedBy, (std::vector<std::string>{umlauts.substr(0, 2 * 240)}));
+  const std::string full = std::string(239, 'x') + "\n";
+  EXPECT_EQ(ApplyCliOption(units, options, "PREP", full), "");
+  EXPECT_EQ(options.PreparedBy, (std::vector<std::string>{std::string(239, 'x'), ""}));
 }
 
 TEST(CliCalc, LanguageOneShowsTheGermanTexts) {

@@ -134,6 +134,16 @@ TEST(LoadProgramOptions, SwitchesLogoAndTextBlocks) {
   EXPECT_EQ(loaded.options.LogoFileName, "/home/u/logo.png");
   EXPECT_EQ(loaded.options.CompanyInfo, (std::vector<std::string>{"Acme Ltd", "", "1 Main St"}));
   EXPECT_EQ(loaded.options.PreparedBy, (std::vector<std::string>{"J. Doe"}));
+
+  // A block longer than the setup dialog keeps is cut as the dialog cuts it: 240 characters,
+  // a line break counting one.
+  std::string umlauts;
+  for (int i = 0; i < 5000; ++i) umlauts += "\xC3\xA4";
+  store.Write("USER", "CPINFO", "Acme\r\n" + umlauts);
+  store.Write("USER", "PREP", umlauts);
+  const Loaded cut = Load(store);
+  EXPECT_EQ(cut.options.CompanyInfo, (std::vector<std::string>{"Acme", umlauts.substr(0, 2 * 235)}));
+  EXPECT_EQ(cut.options.PreparedBy, (std::vector<std::string>{umlauts.substr(0, 2 * 240)}));
 }
 
 TEST(SetupSettings, StartUpSwitchesAreWrittenAtOnce) {

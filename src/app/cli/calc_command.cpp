@@ -31,23 +31,35 @@ bool SplitAssignment(std::string_view text, std::string& name, std::string& valu
 }  // namespace
 
 std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> args,
-                                            std::ostream& err) {
+                                            std::ostream& err, std::string_view label) {
   CalcRequest request;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
+    const bool option = !optionsEnded && !arg.empty() && arg[0] == '-';
+    if (option && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
     auto next = [&]() -> std::optional<std::string_view> {
       if (i + 1 >= args.size()) {
-        err << "wattora-cli calc: " << arg << " needs a value\n";
+        err << label << ": " << arg << " needs a value\n";
         return std::nullopt;
       }
       return args[++i];
     };
-    if (arg == "--option" || arg == "--set") {
+    if (!option) {
+      if (!request.file.empty()) {
+        err << label << ": more than one file given\n";
+        return std::nullopt;
+      }
+      request.file = std::string(arg);
+    } else if (arg == "--option" || arg == "--set") {
       auto value = next();
       if (!value) return std::nullopt;
       std::string name, text;
       if (!SplitAssignment(*value, name, text)) {
-        err << "wattora-cli calc: " << arg << " expects NAME=VALUE, got '" << *value << "'\n";
+        err << label << ": " << arg << " expects NAME=VALUE, got '" << *value << "'\n";
         return std::nullopt;
       }
       if (arg == "--option") request.options.emplace_back(name, text);
@@ -64,7 +76,7 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
       auto value = next();
       if (!value) return std::nullopt;
       if (value->size() != 1 || (*value)[0] < '0' || (*value)[0] > '5') {
-        err << "wattora-cli calc: --tab expects 0 to 5\n";
+        err << label << ": --tab expects 0 to 5\n";
         return std::nullopt;
       }
       request.actions.push_back({CalcAction::Kind::Tab, "CalcPanel", {}, (*value)[0] - '0'});
@@ -74,14 +86,14 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
       if (*value == "fan") request.newKind = ApplicationKind::Fan;
       else if (*value == "pump") request.newKind = ApplicationKind::Pump;
       else {
-        err << "wattora-cli calc: --new expects fan or pump\n";
+        err << label << ": --new expects fan or pump\n";
         return std::nullopt;
       }
     } else if (arg == "--save-as") {
       auto value = next();
       if (!value) return std::nullopt;
       if (value->empty()) {
-        err << "wattora-cli calc: --save-as needs a file name\n";
+        err << label << ": --save-as needs a file name\n";
         return std::nullopt;
       }
       request.saveAs = std::string(*value);
@@ -89,22 +101,17 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
       auto value = next();
       if (!value) return std::nullopt;
       if (value->size() != 1 || (*value)[0] < '0' || (*value)[0] > '5') {
-        err << "wattora-cli calc: --page expects 0 to 5\n";
+        err << label << ": --page expects 0 to 5\n";
         return std::nullopt;
       }
       request.page = (*value)[0] - '0';
-    } else if (!arg.empty() && arg[0] == '-') {
-      err << "wattora-cli calc: unknown option " << arg << "\n";
-      return std::nullopt;
-    } else if (request.file.empty()) {
-      request.file = std::string(arg);
     } else {
-      err << "wattora-cli calc: more than one file given\n";
+      err << label << ": unknown option " << arg << "\n";
       return std::nullopt;
     }
   }
   if (request.newKind.has_value() == !request.file.empty()) {
-    err << "wattora-cli calc: give either --new fan|pump or FILE\n";
+    err << label << ": give either --new fan|pump or FILE\n";
     return std::nullopt;
   }
   return request;

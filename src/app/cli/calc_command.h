@@ -38,8 +38,10 @@ enum class CalcOutcome {
   Unreadable,    // FILE does not exist or cannot be read
 };
 
-// Reads the arguments after "calc"; nullopt (with the reason on err) when they are wrong.
-std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> args, std::ostream& err);
+// Reads the arguments after "calc"; nullopt (with the reason on err, after `label`) when they
+// are wrong. "--" ends the options: every argument after it is a file name.
+std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> args, std::ostream& err,
+                                            std::string_view label = "wattora-cli calc");
 
 // Runs the request on a main window it creates: options (those of `setupStore` first, when
 // given, then the request's), new analysis or file, the typing and clicks, the save, then

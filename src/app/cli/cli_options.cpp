@@ -1,9 +1,11 @@
 #include "app/cli/cli_options.h"
 
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "analysis/number_notation.h"
+#include "options/setup_choices.h"
 #include "options/setup_settings.h"
 #include "ui/utf8.h"
 
@@ -86,6 +88,7 @@ std::string ApplyCliOption(UnitSettings& units, ProgramOptions& options, std::st
       lines.emplace_back(line);
       start = end + 1;
     }
+    lines = CutReportBlockLines(std::move(lines));  // as the setup dialog keeps the block
     return {};
   }
   return "unknown option key " + std::string(key);

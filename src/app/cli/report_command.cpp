@@ -41,13 +41,22 @@ struct ReportRequest {
   std::string output;
 };
 
-std::optional<ReportRequest> ParseReportRequest(std::span<const std::string_view> args, std::string_view program,
+// What the messages start with: "wattora-cli report", or the report program's own name.
+std::string CommandLabel(std::string_view program) {
+  return program == "wattora-cli" ? "wattora-cli report" : std::string(program);
+}
+
+std::optional<ReportRequest> ParseReportRequest(std::span<const std::string_view> args, std::string_view label,
                                                 std::ostream& err) {
   ReportRequest request;
   std::vector<std::string_view> rest;
   bool pageGiven = false;
   int formats = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") {  // the rest are file names, for calc's reading
+      rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+      break;
+    }
     const FormatArgument* format = nullptr;
     for (const FormatArgument& candidate : kFormatArguments) {
       if (args[i] == candidate.flag) format = &candidate;
@@ -60,7 +69,7 @@ std::optional<ReportRequest> ParseReportRequest(std::span<const std::string_view
       continue;
     }
     if (i + 1 >= args.size()) {
-      err << program << " report: " << format->flag << " needs a file name\n";
+      err << label << ": " << format->flag << " needs a file name\n";
       return std::nullopt;
     }
     ++formats;
@@ -69,23 +78,23 @@ std::optional<ReportRequest> ParseReportRequest(std::span<const std::string_view
     request.output = std::string(args[++i]);
   }
   if (formats != 1) {
-    err << program << " report: give one of --pdf, --rtf, --xls or --xlsx with a file name\n";
+    err << label << ": give one of --pdf, --rtf, --xls or --xlsx with a file name\n";
     return std::nullopt;
   }
-  std::optional<CalcRequest> run = ParseCalcRequest(rest, err);
+  std::optional<CalcRequest> run = ParseCalcRequest(rest, err, label);
   if (!run) return std::nullopt;
   request.run = std::move(*run);
   if (!pageGiven) request.run.page = kReportPage;
   return request;
 }
 
-void PrintMessages(const ScriptedUserInterface& ui, std::string_view program, std::ostream& err) {
+void PrintMessages(const ScriptedUserInterface& ui, std::string_view label, std::ostream& err) {
   for (const MessageRequest& message : ui.Messages()) {
     std::string text = message.text;
     for (char& c : text) {
       if (c == '\r') c = ' ';
     }
-    err << program << " report: " << MessageTypeName(message.type) << ' ' << message.key << ": " << text << '\n';
+    err << label << ": " << MessageTypeName(message.type) << ' ' << message.key << ": " << text << '\n';
   }
 }
 
@@ -93,10 +102,11 @@ void PrintMessages(const ScriptedUserInterface& ui, std::string_view program, st
 
 int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                      const ReportCommandPorts& ports) {
-  std::optional<ReportRequest> request = ParseReportRequest(args, ports.program, err);
+  const std::string label = CommandLabel(ports.program);
+  std::optional<ReportRequest> request = ParseReportRequest(args, label, err);
   if (!request) return 2;
   if (request->needsDevice && !ports.makeDevice) {
-    err << ports.program << " report: PDF and XLSX files are written by wattora-report, which was not found "
+    err << label << ": PDF and XLSX files are written by wattora-report, which was not found "
         << "beside " << ports.program << "; RTF and XLS are written without it\n";
     return 2;
   }
@@ -112,11 +122,11 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
   switch (outcome) {
     case CalcOutcome::WrongRequest:
     case CalcOutcome::Unreadable:
-      err << ports.program << " report: " << problem << "\n";
+      err << label << ": " << problem << "\n";
       return outcome == CalcOutcome::Unreadable ? 1 : 2;
     case CalcOutcome::EndedEarly:
-      PrintMessages(ui, ports.program, err);
-      err << ports.program << " report: the analysis did not reach the report step\n";
+      PrintMessages(ui, label, err);
+      err << label << ": the analysis did not reach the report step\n";
       return 1;
     case CalcOutcome::Completed: break;
   }
@@ -128,7 +138,7 @@ int RunReportCommand(std::span<const std::string_view> args, std::ostream& out, 
   for (const MessageRequest& message : ui.Messages()) {
     failed = failed || message.type == MessageType::Error || message.type == MessageType::Plain;
   }
-  if (!ui.Messages().empty()) PrintMessages(ui, ports.program, err);
+  if (!ui.Messages().empty()) PrintMessages(ui, label, err);
   if (failed) return 1;
   out << ExportFilePath(request->output, request->kind) << '\n';
   return 0;

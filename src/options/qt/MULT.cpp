@@ -135,7 +135,7 @@ void TMULTIP::LimitBlockLength(QPlainTextEdit* block) {
   const std::string text = block->toPlainText().toStdString();
   if (Utf8Length(text) <= kReportBlockMaxLength) return;
   const QSignalBlocker blocker(block);
-  block->setPlainText(QString::fromStdString(std::string(Utf8Prefix(text, kReportBlockMaxLength))));
+  block->setPlainText(QString::fromStdString(std::string(CutReportBlock(text))));
   block->moveCursor(QTextCursor::End);
 }
 

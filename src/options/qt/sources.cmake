@@ -1,6 +1,7 @@
 set(WATTORA_OPTIONS_QT_SOURCES
   options/qt/qt_settings_store.cpp
   options/qt/settings_ini.cpp
+  options/qt/xdg_folders.cpp
   options/qt/logo_picture.cpp
   options/qt/CLOGO.cpp
   options/qt/CLOGO.ui

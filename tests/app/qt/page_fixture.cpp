@@ -12,15 +12,15 @@
 #include "app/analysis_steps.h"
 #include "app/qt/desktop_style.h"
 #include "app/analysis_commands.h"
+#include "ui/translation_table.h"
 
 namespace wattora {
 namespace {
 
 std::filesystem::path ExamplesFolder() {
   if (const char* folder = std::getenv("WATTORA_EXAMPLES_DIR")) return folder;
-  // tests/app/qt/ -> examples/
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-         "examples";
+  // The checkout's, named by the build: a compiler cache may make __FILE__ relative.
+  return WATTORA_SOURCE_EXAMPLES;
 }
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
@@ -66,9 +66,13 @@ std::unique_ptr<CoreWindow> NewCoreWindow() {
   return window;
 }
 
+std::string ExampleFile(std::string_view fileName) {
+  return (ExamplesFolder() / std::string(fileName)).string();
+}
+
 std::unique_ptr<CoreWindow> OpenExample(std::string_view fileName) {
   auto window = NewCoreWindow();
-  const std::string path = (ExamplesFolder() / std::string(fileName)).string();
+  const std::string path = ExampleFile(fileName);
   EXPECT_EQ(OpenNamedAnalysis(window->state, window->store, path), OpenOutcome::Loaded) << path;
   TabClick(window->state, 4);  // the step change shows the comparison, savings and payback
   return window;
@@ -137,6 +141,21 @@ void ShowForLayout(QWidget* page, QWidget* unit) {
   // Once the layout knows what is shown, the page takes the size of the tab area.
   page->resize(kPageWidth, kPageHeight);
   ProcessLayoutEvents();
+}
+
+QString LongestCheckNote() {
+  QString longest;
+  for (const TranslationRow& row : TableRows(TextTable::MainWindow)) {
+    if (row.section != TextSection::Strings) continue;
+    const int number = std::stoi(row.key.substr(4));
+    if (number != 10 && !(number >= 25 && number <= 28) && !(number >= 60 && number <= 76)) continue;
+    for (int column : {kEnglishColumn, kGermanColumn}) {
+      const std::string& cell = row.cells[static_cast<std::size_t>(column)];
+      const QString text = QString::fromUtf8(cell.data(), static_cast<int>(cell.size()));
+      if (text.size() > longest.size()) longest = text;
+    }
+  }
+  return longest;
 }
 
 }  // namespace wattora

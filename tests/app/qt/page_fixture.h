@@ -46,6 +46,8 @@ struct CoreWindow {
 
 // A main window's core state right after creation.
 std::unique_ptr<CoreWindow> NewCoreWindow();
+// The path of a file of examples/.
+std::string ExampleFile(std::string_view fileName);
 // The same with an example analysis of examples/ opened and its savings shown.
 std::unique_ptr<CoreWindow> OpenExample(std::string_view fileName);
 
@@ -59,5 +61,8 @@ std::vector<QWidget*> LayoutUnits(QWidget* page);
 // Shows `unit` at the page size, other units of the page hidden, with the parts that the core
 // shows only at times (the curve check note, the graph page) shown.
 void ShowForLayout(QWidget* page, QWidget* unit);
+
+// The longest message the curve check note can show, in English or German.
+QString LongestCheckNote();
 
 }  // namespace wattora

@@ -25,10 +25,8 @@ namespace wattora {
 namespace {
 
 QDir PagesFolder() {
-  // tests/app/qt/ -> src/app/qt/pages/
-  const std::filesystem::path root =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-  return QDir(QString::fromStdString((root / "src" / "app" / "qt" / "pages").string()));
+  // The checkout's, named by the build: a compiler cache may make __FILE__ relative.
+  return QDir(QStringLiteral(WATTORA_FORMS_DIR "/../pages"));
 }
 
 // The names a form gives its widgets (not those inside Qt's own composite widgets).

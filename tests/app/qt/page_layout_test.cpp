@@ -1,23 +1,19 @@
 // Every page fits the steps screen's tab area with real analyses in it: nothing outside the
-// page, no two controls on top of each other, no text cut off. Set WATTORA_SCREENSHOT_DIR to
-// also get a picture of every page and panel.
+// page, no two controls on top of each other, no text cut off. wattora_page_shots draws the
+// same pages to pictures.
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "curve/curve_components.h"
-#include "ui/translation_table.h"
 #include "page_fixture.h"
 #include "page_inventory.h"
 
@@ -44,22 +40,6 @@ QRect RectIn(QWidget* page, QWidget* widget) {
 }
 
 std::string Name(const QWidget* widget) { return widget->objectName().toStdString(); }
-
-// The longest message the curve check note can show, in English or German.
-QString LongestCheckNote() {
-  QString longest;
-  for (const TranslationRow& row : TableRows(TextTable::MainWindow)) {
-    if (row.section != TextSection::Strings) continue;
-    const int number = std::stoi(row.key.substr(4));
-    if (number != 10 && !(number >= 25 && number <= 28) && !(number >= 60 && number <= 76)) continue;
-    for (int column : {kEnglishColumn, kGermanColumn}) {
-      const std::string& cell = row.cells[static_cast<std::size_t>(column)];
-      const QString text = QString::fromUtf8(cell.data(), static_cast<int>(cell.size()));
-      if (text.size() > longest.size()) longest = text;
-    }
-  }
-  return longest;
-}
 
 void ExpectTidyLayout(QWidget* page) {
   const QSize minimum = page->minimumSizeHint();
@@ -137,24 +117,6 @@ TEST_P(PageLayoutTest, LeavesRoomForLongerTranslations) {
     SCOPED_TRACE(Name(unit));
     ShowForLayout(page.get(), unit);
     ExpectTidyLayout(page.get());
-  }
-}
-
-TEST_P(PageLayoutTest, RendersToPictures) {
-  const char* folder = std::getenv("WATTORA_SCREENSHOT_DIR");
-  if (!folder) GTEST_SKIP() << "WATTORA_SCREENSHOT_DIR names no folder for the pictures";
-  ASSERT_TRUE(QDir().mkpath(folder));
-  auto core = OpenExample(GetParam().example);
-  std::unique_ptr<QWidget> page(GetParam().page.make());
-  CopyFormInto(core->state, page.get());
-  if (auto* note = page->findChild<QLabel*>("NOTE2")) note->setText(LongestCheckNote());
-  const std::string example = GetParam().example.substr(0, GetParam().example.find('_'));
-  for (QWidget* unit : LayoutUnits(page.get())) {
-    ShowForLayout(page.get(), unit);
-    const QString file = QString("%1/%2_%3_%4.png")
-                             .arg(folder, QString::fromStdString(GetParam().page.page),
-                                  unit->objectName(), QString::fromStdString(example));
-    EXPECT_TRUE(page->grab().save(file)) << file.toStdString();
   }
 }
 

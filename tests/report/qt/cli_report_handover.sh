@@ -53,4 +53,21 @@ grep -q 'NTU=2' "$conf" || fail "the other options were not kept"
 [ ! -s "$folder/err" ] || fail "the set-aside was told twice: $(cat "$folder/err")"
 pdftotext -layout "$folder/again.pdf" "$folder/again.txt"
 grep -q "Office Tower" "$folder/again.txt" || fail "the report after the set-aside is not right"
-echo "OK"
+
+# Every argument is the command's: an output named like a toolkit option is written, through
+# wattora-cli and through wattora-report itself, and wattora-report's messages carry its name.
+report="$(dirname "$cli")/wattora-report"
+(cd "$folder" && "$cli" report "$examples/fan_office_tower.DMC" --pdf -reverse) >/dev/null 2>"$folder/err" ||
+  fail "a PDF named -reverse was not written: $(cat "$folder/err")"
+[ "$(head -c 5 "$folder/-reverse.pdf")" = "%PDF-" ] || fail "-reverse.pdf is not a PDF"
+(cd "$folder" && "$report" "$examples/fan_office_tower.DMC" --rtf -style) >/dev/null 2>"$folder/err" ||
+  fail "an RTF named -style was not written: $(cat "$folder/err")"
+[ -s "$folder/-style.rtf" ] || fail "-style.rtf is missing"
+set +e
+"$report" --bogus "$examples/fan_office_tower.DMC" --rtf "$folder/bogus" 2>"$folder/err"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "an unknown option exited $status"
+[ "$(head -n 1 "$folder/err")" = "wattora-report: unknown option --bogus" ] ||
+  fail "wattora-report's message is not its own: $(cat "$folder/err")"
+echo "reports handed over and written"

@@ -72,6 +72,6 @@ lpadmin -p WattoraPDF -E -v "keepfile:$folder/out/printed.pdf" -m raw 2>/dev/nul
 export WATTORA_TEST_PRINTER=WattoraPDF
 export WATTORA_TEST_PRINTED="$folder/out/printed.pdf"
 status=0
-"$program" --gtest_filter='ReportSpooler.*' || status=$?
+"$program" || status=$?
 [ $status -eq 0 ] || cat "$folder/log/error_log" 2>/dev/null
 exit $status

@@ -20,7 +20,7 @@ namespace {
 TEST(ReportSpooler, ThePrintedJobHoldsTheReportOnLetterPages) {
   const QString queue = qEnvironmentVariable("WATTORA_TEST_PRINTER");
   const QString printed = qEnvironmentVariable("WATTORA_TEST_PRINTED");
-  if (queue.isEmpty()) GTEST_SKIP() << "runs under print_through_cups.sh, which starts the scheduler";
+  ASSERT_FALSE(queue.isEmpty()) << "runs under print_through_cups.sh, which starts the scheduler";
 
   TestApplication();
   testing::ReportWindow w;

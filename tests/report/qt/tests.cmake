@@ -5,6 +5,5 @@ set(WATTORA_REPORT_QT_TESTS
   report/qt/report_layout_test.cpp
   report/qt/report_exports_test.cpp
   report/qt/report_mail_test.cpp
-  report/qt/report_spooler_test.cpp
   report/qt/save_targets_test.cpp
 )
