@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   if (const std::string copy = setup.TakeSetAsideCopy(); !copy.empty()) {
     std::string text = wattora::SetAsideSettingsText(copy);
     std::replace(text.begin(), text.end(), '\r', ' ');
-    const std::string label = ports.program == "wattora-cli" ? "wattora-cli report" : ports.program;
+    const std::string label = ports.program == "wattora-cli" ? "wattora-cli report" : std::string(ports.program);
     std::cerr << label << ": " << wattora::MessageTypeName(wattora::MessageType::Warning)
               << " SETTINGS_SET_ASIDE: " << text << '\n';
   }
