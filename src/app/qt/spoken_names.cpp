@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolButton>
 #include <unordered_map>
 #include <utility>
 
@@ -106,6 +108,13 @@ std::vector<SpokenNames::Part> SpokenNames::Template(const QString& text) const 
 void SpokenNames::Plan() {
   entries_.clear();
   const QList<QWidget*> widgets = window_.findChildren<QWidget*>();
+  // A tab bar names its scroll arrows once, when it is made: named again in the language now.
+  for (QTabBar* bar : window_.findChildren<QTabBar*>()) {
+    for (QToolButton* arrow : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+      if (arrow->objectName() == QLatin1String("ScrollLeftButton")) arrow->setAccessibleName(QTabBar::tr("Scroll Left"));
+      if (arrow->objectName() == QLatin1String("ScrollRightButton")) arrow->setAccessibleName(QTabBar::tr("Scroll Right"));
+    }
+  }
   std::unordered_map<const QWidget*, QLabel*> labelOf;
   for (QWidget* widget : widgets) {
     if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->buddy() != nullptr) {
