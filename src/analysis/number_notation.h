@@ -41,4 +41,11 @@ std::string ReformatFixedText(const UnitSettings& units, std::string_view text, 
 // allowed). False when the text is not exactly a number.
 bool ReadPlainNumber(std::string_view text, double& value);
 
+// The value written as decimal text with `decimals` decimals and read back: the figure a
+// person sees when the value is shown with that many decimals.
+double RoundThroughText(double value, int decimals);
+
+// FormatDisplayNumber of the value rounded through text to `decimals` decimals.
+std::string RoundedDisplayText(const UnitSettings& units, double value, int decimals);
+
 }  // namespace wattora

@@ -1,7 +1,6 @@
 #include "app/recalculate.h"
 
 #include <array>
-#include <charconv>
 
 #include "analysis/number_notation.h"
 #include "analysis/unit_labels.h"
@@ -21,16 +20,6 @@ namespace {
 
 // Design head times this is the default pressure of curve point 1.
 constexpr double kPointOnePressureRatio = 1.2;
-
-double RoundedToTwoDecimals(double value) {
-  char text[400];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-  if (ec != std::errc()) return value;
-  double rounded = 0;
-  return ReadPlainNumber(std::string_view(text, static_cast<std::size_t>(end - text)), rounded)
-             ? rounded
-             : value;
-}
 
 bool Fail(MainWindowState& state, bool showMessages, std::string_view key) {
   if (showMessages) {
@@ -100,7 +89,7 @@ bool CheckSystemData(MainWindowState& state, bool showMessages) {
 
   if (filled("A120")) {
     const double head = value("A120");
-    if (!(RoundedToTwoDecimals(kPointOnePressureRatio * head) > RoundedToTwoDecimals(head))) {
+    if (!(RoundThroughText(kPointOnePressureRatio * head, 2) > RoundThroughText(head, 2))) {
       return Fail(state, showMessages, "IDS_01");
     }
   }

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "ui/chart_model.h"
-#include "session/curve_model.h"
+#include "curve/curve_model.h"
 
 namespace wattora {
 

@@ -3,7 +3,7 @@
 
 #include "session/main_window_state.h"
 #include "analysis/analysis_record.h"
-#include "session/system_result.h"
+#include "energy/system_result.h"
 
 namespace wattora {
 

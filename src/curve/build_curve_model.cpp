@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/display_memo.h"
+#include "analysis/number_notation.h"
 #include "session/check_note.h"
 #include "curve/curve_arithmetic.h"
 #include "curve/curve_fit.h"

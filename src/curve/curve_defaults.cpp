@@ -1,5 +1,6 @@
 // The default curve and the tracking of the design head and shaft power that asks for it;
 // declared in curve/build_curve_model.h.
+#include "analysis/number_notation.h"
 #include "curve/build_curve_model.h"
 #include "curve/curve_arithmetic.h"
 #include "curve/design_point.h"

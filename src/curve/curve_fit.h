@@ -2,7 +2,7 @@
 // The exact fit of the curve form through the three normalized curve points by Cramer's
 // rule on the program-wide matrix records of CurveState::Systems.
 
-#include "session/curve_model.h"
+#include "curve/curve_model.h"
 
 namespace wattora {
 

@@ -4,7 +4,7 @@
 // never allocate; a deleted row or column is parked in the last used place, where the
 // matching restore takes it back from.
 
-#include "session/curve_model.h"
+#include "curve/curve_model.h"
 
 namespace wattora {
 

@@ -5,7 +5,7 @@
 
 #include "analysis/analysis_record.h"
 #include "ui/form.h"
-#include "session/system_result.h"
+#include "energy/system_result.h"
 
 namespace wattora {
 

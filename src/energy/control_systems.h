@@ -3,7 +3,7 @@
 // Power in HP, flow and pressure in the calculation units of the application, efficiencies
 // as fractions, q the flow as a fraction of the design flow.
 
-#include "session/curve_model.h"
+#include "curve/curve_model.h"
 #include "energy/checked_math.h"
 
 namespace wattora {

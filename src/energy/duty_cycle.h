@@ -2,7 +2,7 @@
 // Operating hours and the duty cycle.
 
 #include "session/main_window_state.h"
-#include "session/system_result.h"
+#include "energy/system_result.h"
 
 namespace wattora {
 

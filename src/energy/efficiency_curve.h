@@ -3,9 +3,9 @@
 // the peak efficiency at the peak-efficiency flow, the additional point on the curve, and a
 // third of the peak far from it.
 
-#include "session/curve_model.h"
+#include "curve/curve_model.h"
 #include "energy/checked_math.h"
-#include "session/system_result.h"
+#include "energy/system_result.h"
 
 namespace wattora {
 

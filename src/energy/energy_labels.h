@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "session/system_result.h"
+#include "energy/system_result.h"
 
 namespace wattora {
 

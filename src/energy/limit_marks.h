@@ -4,7 +4,7 @@
 // drive crosses the limit.
 
 #include "session/main_window_state.h"
-#include "session/system_result.h"
+#include "energy/system_result.h"
 
 namespace wattora {
 

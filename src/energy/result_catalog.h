@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/application_kind.h"
-#include "session/system_result.h"
+#include "energy/system_result.h"
 
 namespace wattora {
 

@@ -7,7 +7,7 @@
 
 #include "analysis/unit_settings.h"
 #include "energy/energy_labels.h"
-#include "session/system_result.h"
+#include "energy/system_result.h"
 #include "ui/form.h"
 
 namespace wattora {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analysis/unit_settings.h"
-#include "session/program_options.h"
+#include "options/program_options.h"
 #include "ui/user_interface.h"
 
 namespace wattora {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "options/recent_analyses.h"
-#include "session/program_options.h"
+#include "options/program_options.h"
 #include "options/settings_store.h"
 
 namespace wattora {

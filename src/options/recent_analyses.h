@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/program_options.h"
+#include "options/program_options.h"
 #include "ui/form.h"
 
 namespace wattora {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "analysis/unit_settings.h"
-#include "session/program_options.h"
+#include "options/program_options.h"
 #include "options/settings_store.h"
 #include "ui/help_file.h"
 #include "ui/translation_table.h"

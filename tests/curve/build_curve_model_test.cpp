@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/number_notation.h"
 #include "curve/curve_arithmetic.h"
 #include "curve_test_window.h"
 #include "ui/messages.h"

@@ -24,7 +24,7 @@
 #include "app/qt/Loadscr.h"
 #include "app/qt/qt_user_interface.h"
 #include "options/EngUnits.h"
-#include "session/program_options.h"
+#include "options/program_options.h"
 #include "qt/desktop_session.h"
 #include "qt/qt_test_application.h"
 

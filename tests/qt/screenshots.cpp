@@ -35,7 +35,7 @@
 #include "app/qt/desktop_style.h"
 #include "options/EngUnits.h"
 #include "options/setup_settings.h"
-#include "session/program_options.h"
+#include "options/program_options.h"
 
 namespace {
 

@@ -45,7 +45,7 @@
 #include "qt/qt_test_application.h"
 #include "report/qt/ExportIt.h"
 #include "report/qt/mailit.h"
-#include "session/program_options.h"
+#include "options/program_options.h"
 #include "ui/help_file.h"
 #include "ui/messages.h"
 #include "ui/scripted_user_interface.h"

@@ -18,7 +18,7 @@
 #include "app/qt/Fan.h"
 #include "app/qt/Loadscr.h"
 #include "options/EngUnits.h"
-#include "session/program_options.h"
+#include "options/program_options.h"
 #include "qt/main_window_widgets.h"
 #include "qt/qt_test_application.h"
 

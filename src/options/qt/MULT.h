@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "analysis/unit_settings.h"
-#include "session/program_options.h"
+#include "options/program_options.h"
 #include "options/settings_store.h"
 #include "options/setup_choices.h"
 #include "ui/user_interface.h"
