@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Checks the layering of the core: a folder of src/ may include its own headers and those of
-# the folders below it in this order, never one above. The qt/ subfolders and main/ are the
-# desktop and command-line sides and may include anything.
+# the folders below it in this order, never one above. Some folders are held tighter still:
+# the file format knows only the analysis, and the calculation knows no form, session or
+# command. The qt/ subfolders and main/ are the desktop and command-line sides and may include
+# anything.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
-order=(ui analysis session curve energy charts files options report app)
+order=(ui analysis curve energy files options session charts report app)
+declare -A only=([files]="files analysis")
+declare -A never=([curve]="ui session app" [energy]="ui session app")
 rank() { local i; for i in "${!order[@]}"; do [ "${order[$i]}" = "$1" ] && { echo "$i"; return; }; done; echo -1; }
 status=0
 while IFS= read -r file; do
@@ -17,6 +21,14 @@ while IFS= read -r file; do
     other=$(rank "$target")
     if [ "$other" -gt "$own" ]; then
       echo "$file includes $included (${target} is above ${folder})"
+      status=1
+    fi
+    if [ -n "${only[$folder]:-}" ] && [[ " ${only[$folder]} " != *" $target "* ]]; then
+      echo "$file includes $included (${folder} includes only ${only[$folder]})"
+      status=1
+    fi
+    if [ -n "${never[$folder]:-}" ] && [[ " ${never[$folder]} " == *" $target "* ]]; then
+      echo "$file includes $included (${folder} includes nothing from ${never[$folder]})"
       status=1
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")

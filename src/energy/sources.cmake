@@ -5,6 +5,7 @@ set(WATTORA_ENERGY_SOURCES
   energy/control_systems.cpp
   energy/cost_totals.cpp
   energy/duty_cycle.cpp
+  energy/duty_import.cpp
   energy/efficiency_curve.cpp
   energy/energy_components.cpp
   energy/limit_marks.cpp

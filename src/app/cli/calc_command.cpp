@@ -8,6 +8,7 @@
 #include "app/cli/calc_json.h"
 #include "app/cli/cli_actions.h"
 #include "app/cli/cli_options.h"
+#include "app/measured_duty_cycle.h"
 #include "app/events.h"
 #include "app/main_window.h"
 #include "app/analysis_commands.h"
@@ -34,6 +35,7 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
                                             std::ostream& err, std::string_view label) {
   CalcRequest request;
   bool optionsEnded = false;
+  bool dutyUnitGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const bool option = !optionsEnded && !arg.empty() && arg[0] == '-';
@@ -97,6 +99,31 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
         return std::nullopt;
       }
       request.saveAs = std::string(*value);
+    } else if (arg == "--duty-from") {
+      auto value = next();
+      if (!value) return std::nullopt;
+      if (value->empty()) {
+        err << label << ": --duty-from needs a file name\n";
+        return std::nullopt;
+      }
+      request.dutyFile = std::string(*value);
+    } else if (arg == "--duty-column") {
+      auto value = next();
+      if (!value) return std::nullopt;
+      if (value->empty()) {
+        err << label << ": --duty-column needs a column name or number\n";
+        return std::nullopt;
+      }
+      request.dutyImport.column = std::string(*value);
+    } else if (arg == "--duty-unit") {
+      auto value = next();
+      if (!value) return std::nullopt;
+      if (*value != "percent" && *value != "flow") {
+        err << label << ": --duty-unit expects percent or flow\n";
+        return std::nullopt;
+      }
+      request.dutyImport.valuesAreFlows = *value == "flow";
+      dutyUnitGiven = true;
     } else if (arg == "--page") {
       auto value = next();
       if (!value) return std::nullopt;
@@ -114,11 +141,16 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
     err << label << ": give either --new fan|pump or FILE\n";
     return std::nullopt;
   }
+  if (!request.dutyFile && (dutyUnitGiven || !request.dutyImport.column.empty())) {
+    err << label << ": --duty-column and --duty-unit need --duty-from\n";
+    return std::nullopt;
+  }
   return request;
 }
 
 CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
-                               std::string& problem, const SettingsStore* setupStore) {
+                               std::string& problem, const SettingsStore* setupStore,
+                               DutyImportResult* dutyImported) {
   CreateMainWindow(state);
   if (setupStore != nullptr) LoadProgramOptions(*setupStore, state.options, state.units);
   for (const auto& [key, value] : request.options) {
@@ -152,6 +184,14 @@ CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
     }
     if (!problem.empty()) return CalcOutcome::WrongRequest;
   }
+  if (request.dutyFile) {
+    DutyImportResult imported = ImportMeasuredDutyCycle(state, *request.dutyFile, request.dutyImport);
+    if (imported.problem != DutyImportProblem::None) {
+      problem = *request.dutyFile + ": " + DutyImportProblemText(imported);
+      return CalcOutcome::Unreadable;
+    }
+    if (dutyImported != nullptr) *dutyImported = std::move(imported);
+  }
   bool saved = true;
   if (request.saveAs) {
     saved = SaveAnalysisAs(state, store, *request.saveAs) == SaveOutcome::Saved;
@@ -167,12 +207,13 @@ int RunCalcCommand(std::span<const std::string_view> args, std::ostream& out, st
   ScriptedUserInterface ui;
   MainWindow state(ui);
   std::string problem;
-  const CalcOutcome outcome = ExecuteCalcRequest(*request, state, problem);
+  DutyImportResult dutyImported;
+  const CalcOutcome outcome = ExecuteCalcRequest(*request, state, problem, nullptr, &dutyImported);
   if (outcome == CalcOutcome::WrongRequest || outcome == CalcOutcome::Unreadable) {
     err << "wattora-cli calc: " << problem << "\n";
     return outcome == CalcOutcome::Unreadable ? 1 : 2;
   }
-  out << CalcJson(state, ui) << '\n';
+  out << CalcJson(state, ui, request->dutyFile ? &dutyImported : nullptr) << '\n';
   return outcome == CalcOutcome::Completed ? 0 : 1;
 }
 

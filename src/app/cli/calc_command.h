@@ -11,6 +11,7 @@
 
 #include "analysis/application_kind.h"
 #include "app/main_window.h"
+#include "energy/duty_import.h"
 
 namespace wattora {
 
@@ -29,13 +30,16 @@ struct CalcRequest {
   std::vector<CalcAction> actions;  // in the order given
   std::optional<std::string> saveAs;  // "Save analysis as" with this name after the actions
   int page = 4;
+  // Measured data that sets the duty-cycle shares after the actions, before the save.
+  std::optional<std::string> dutyFile;
+  DutyImportRequest dutyImport;
 };
 
 enum class CalcOutcome {
   Completed,     // the step change completed and nothing failed
   EndedEarly,    // a refusal, a failed calculation or a failed save
   WrongRequest,  // wrong arguments
-  Unreadable,    // FILE does not exist or cannot be read
+  Unreadable,    // FILE (or the measured data) does not exist or cannot be read or used
 };
 
 // Reads the arguments after "calc"; nullopt (with the reason on err, after `label`) when they
@@ -45,9 +49,11 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
 
 // Runs the request on a main window it creates: options (those of `setupStore` first, when
 // given, then the request's), new analysis or file, the typing and clicks, the save, then
-// the step change. `problem` says what is wrong with a request that cannot run.
+// the step change. `problem` says what is wrong with a request that cannot run. What the
+// measured data gave goes to `dutyImported`, when given.
 CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
-                               std::string& problem, const SettingsStore* setupStore = nullptr);
+                               std::string& problem, const SettingsStore* setupStore = nullptr,
+                               DutyImportResult* dutyImported = nullptr);
 
 // Exit status 0 when the step change completed, 1 when it ended early or a calculation
 // failed, or when FILE cannot be read (which file and why go to `err`, and no JSON is

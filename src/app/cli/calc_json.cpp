@@ -125,9 +125,37 @@ void Costs(JsonWriter& json, const CostValues& c) {
   json.EndObject();
 }
 
+void DutyImport(JsonWriter& json, const DutyImportResult& d) {
+  json.BeginObject();
+  json.Key("rows");
+  json.Integer(d.rows);
+  json.Key("used_rows");
+  json.Integer(d.usedRows);
+  json.Key("ignored_rows");
+  json.Integer(d.ignoredRows);
+  json.Key("first_ignored_lines");
+  json.BeginArray();
+  for (long long line : d.firstIgnoredLines) json.Integer(line);
+  json.EndArray();
+  json.Key("gaps");
+  json.Integer(d.gaps);
+  json.Key("operating_hours");
+  if (d.timed) json.Number(d.operatingHours);
+  else json.Null();
+  json.Key("covered_hours");
+  if (d.timed) json.Number(d.coveredHours);
+  else json.Null();
+  json.Key("shares");
+  json.BeginArray();
+  for (int share : d.shares) json.Integer(share);
+  json.EndArray();
+  json.EndObject();
+}
+
 }  // namespace
 
-std::string CalcJson(const MainWindowState& state, const ScriptedUserInterface& ui) {
+std::string CalcJson(const MainWindowState& state, const ScriptedUserInterface& ui,
+                     const DutyImportResult* dutyImport) {
   JsonWriter json;
   json.BeginObject();
   json.Key("application");
@@ -142,6 +170,10 @@ std::string CalcJson(const MainWindowState& state, const ScriptedUserInterface& 
   Curve(json, state);
   json.Key("duty");
   Duty(json, state.energy.Duty);
+  if (dutyImport != nullptr) {
+    json.Key("duty_import");
+    DutyImport(json, *dutyImport);
+  }
   json.Key("results");
   Results(json, state);
   json.Key("costs");

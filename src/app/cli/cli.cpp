@@ -13,7 +13,9 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: wattora-cli --version\n"
     "       wattora-cli calc [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
-    "                        [--set NAME=TEXT]... [--click NAME]... [--save-as PATH] [--page N]\n"
+    "                        [--set NAME=TEXT]... [--click NAME]... [--menu NAME]... [--tab N]...\n"
+    "                        [--duty-from CSV [--duty-column NAME|N] [--duty-unit percent|flow]]\n"
+    "                        [--save-as PATH] [--page N]\n"
     "       wattora-cli report [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
     "                        [--set NAME=TEXT]... [--click NAME]... (--pdf | --rtf | --xls | --xlsx) OUT\n";
 
