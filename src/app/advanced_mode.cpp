@@ -6,10 +6,7 @@
 #include "app/advanced_mode.h"
 #include "app/recalculate.h"
 #include "charts/curve_charts.h"
-#include "curve/build_curve_model.h"
-#include "curve/curve_arithmetic.h"
-#include "curve/design_point.h"
-#include "curve/validate_curve_inputs.h"
+#include "app/curve_commands.h"
 #include "session/step2_panels.h"
 #include "ui/messages.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "curve/curve_lock.h"
+#include "app/curve_commands.h"
 #include "session/main_window_state.h"
 
 namespace wattora {

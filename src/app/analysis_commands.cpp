@@ -7,7 +7,7 @@
 #include "app/analysis_steps.h"
 #include "app/input_fields.h"
 #include "charts/result_charts.h"
-#include "curve/build_curve_model.h"
+#include "app/curve_commands.h"
 #include "energy/costs.h"
 #include "app/recalculate.h"
 #include "files/analysis_file_reader.h"

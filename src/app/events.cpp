@@ -16,7 +16,7 @@
 #include "charts/chart_printing.h"
 #include "charts/graph_page.h"
 #include "charts/result_charts.h"
-#include "curve/curve_lock.h"
+#include "app/curve_commands.h"
 #include "options/recent_analyses.h"
 #include "report/report_output.h"
 #include "ui/messages.h"

@@ -3,7 +3,7 @@
 #include "app/advanced_mode.h"
 #include "charts/curve_charts.h"
 #include "charts/result_charts.h"
-#include "curve/build_curve_model.h"
+#include "app/curve_commands.h"
 #include "energy/costs.h"
 #include "energy/duty_cycle.h"
 #include "app/recalculate.h"

@@ -12,6 +12,9 @@ set(WATTORA_APP_SOURCES
   app/recovery_file.cpp
   app/input_fields.cpp
   app/field_follow_ups.cpp
+  app/curve_components.cpp
+  app/curve_presenter.cpp
+  app/curve_commands.cpp
   app/new_analysis.cpp
   app/cli/cli.cpp
   app/cli/calc_command.cpp

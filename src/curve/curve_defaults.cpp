@@ -1,11 +1,6 @@
-// The default curve and the tracking of the design head and shaft power that asks for it;
-// declared in curve/build_curve_model.h.
-#include "analysis/number_notation.h"
+// The default curve's points and the tracking of the design head and shaft power that asks
+// for it; declared in curve/build_curve_model.h.
 #include "curve/build_curve_model.h"
-#include "curve/curve_arithmetic.h"
-#include "curve/design_point.h"
-#include "curve/validate_curve_inputs.h"
-#include "session/field_binding.h"
 
 namespace wattora {
 namespace {
@@ -25,59 +20,26 @@ void AskForDefaultCurve(CurveState& curve) {
 
 }  // namespace
 
-void PlaceDefaultPointsAroundDesignFlow(MainWindowState& state) {
-  Form& form = state.form;
-  auto write = [&](std::string_view field, double value) {
-    form.SetText(field, RoundedDisplayText(state.units, WithinFieldLimits(state, field, value), 2));
-  };
-  const double endFlow = kPoint2FlowRatio * FieldValue(state, "A153");
-  write("A154", endFlow);
-  write("A159", endFlow);
-  form.SetText("A150", form.Text("A149"));
-  write("A151", kAddEfficiencyFlowRatio * FieldValue(state, "A150"));
+DefaultCurvePoints PointsAroundDesignFlow(double designPointFlow, double designFlow) {
+  return {kPoint2FlowRatio * designPointFlow, kAddEfficiencyFlowRatio * designFlow};
 }
 
-bool ApplyCurveDefaults(MainWindowState& state) {
-  CurveState& curve = state.curve;
-  Form& form = state.form;
-  curve.LastPeakEffText.clear();
-  curve.LastPeakFlowText.clear();
-  curve.CurveDefaultsPending = false;
+double DefaultPoint1Pressure(double designHead) { return kPoint1PressureRatio * designHead; }
 
-  // Selects LOCKA144 and hides the check note before the fields; A144 and A149 are then
-  // enabled as the selected radio button says.
-  FillFieldsFromDefaults(state, FieldGroup::Advanced);
-  EnableSelectedCurveLock(form);
-
-  if (!ValidateCurveInputs(state, false)) return false;
-  BuildCurveModel(state);
-
-  PlaceDefaultPointsAroundDesignFlow(state);
-  const double point1Pressure = kPoint1PressureRatio * FieldValue(state, "A120");
-  form.SetText("A155", RoundedDisplayText(state.units, WithinFieldLimits(state, "A155", point1Pressure), 2));
-  return true;
-}
-
-void TrackHeadAndPower(MainWindowState& state) {
-  CurveState& curve = state.curve;
-  const double head = FieldValue(state, "A120");
-  if (head != curve.LastDesignHead) {
-    curve.LastDesignHead = head;
+void TrackHeadAndPower(CurveState& curve, double designHead, double shaftPower) {
+  if (designHead != curve.LastDesignHead) {
+    curve.LastDesignHead = designHead;
     AskForDefaultCurve(curve);
   }
-  const double power = FieldValue(state, "A122");
-  if (power != curve.LastShaftPower) {
-    curve.LastShaftPower = power;
+  if (shaftPower != curve.LastShaftPower) {
+    curve.LastShaftPower = shaftPower;
     AskForDefaultCurve(curve);
   }
 }
 
-void StoreHeadAndPower(MainWindowState& state) {
-  CurveState& curve = state.curve;
-  const double head = FieldValue(state, "A120");
-  if (head != curve.LastDesignHead) curve.LastDesignHead = head;
-  const double power = FieldValue(state, "A122");
-  if (power != curve.LastShaftPower) curve.LastShaftPower = power;
+void StoreHeadAndPower(CurveState& curve, double designHead, double shaftPower) {
+  if (designHead != curve.LastDesignHead) curve.LastDesignHead = designHead;
+  if (shaftPower != curve.LastShaftPower) curve.LastShaftPower = shaftPower;
 }
 
 }  // namespace wattora

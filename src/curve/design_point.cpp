@@ -1,48 +1,39 @@
 #include "curve/design_point.h"
 
-#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 #include "analysis/number_notation.h"
-#include "curve/curve_arithmetic.h"
 
 namespace wattora {
+namespace {
 
-double FieldValue(const MainWindowState& state, std::string_view field) {
-  return ParseDisplayNumber(state.units, state.form.Text(field));
-}
+// Display text longer than this (separators aside) reads as 0.
+constexpr std::size_t kLongestReadableNumber = 127;
 
-double FieldInCalculation(const MainWindowState& state, std::string_view field, UnitKind kind) {
-  return ToCalculation(state.units, kind, FieldValue(state, field));
-}
+}  // namespace
 
-double PowerConstant(const MainWindowState& state) {
-  const CurveModel& model = state.curve.Model;
-  return state.record.Application == ApplicationKind::Pump ? model.PumpPowerConstant
-                                                           : model.FanPowerConstant;
-}
-
-double ShaftPowerInHP(const MainWindowState& state) {
-  return ShaftPowerInHP(state.units, FieldValue(state, "A122"));
+double PowerConstant(ApplicationKind application, const CurveModel& model) {
+  return application == ApplicationKind::Pump ? model.PumpPowerConstant : model.FanPowerConstant;
 }
 
 double ShaftPowerInHP(const UnitSettings& units, double shown) {
   return units.PowerUnit == 1 ? shown / kKilowattsPerHorsepower : shown;
 }
 
-double WithinFieldLimits(const MainWindowState& state, std::string_view field, double value) {
-  return WithinFieldLimits(state, state.form.Field(field), value);
-}
-
-double WithinFieldLimits(const MainWindowState& state, const TextField& field, double value) {
-  const ParameterEntry* entry = state.table.At(field.Binding());
-  if (entry == nullptr) return value;
-  return std::clamp<double>(value, entry->minValue, entry->maxValue);
-}
-
-void ShowDesignFlow(MainWindowState& state, double designFlow) {
-  const UnitKind flow = FlowKind(state.record.Application);
-  const double shown = WithinFieldLimits(state, "A149", FromCalculation(state.units, flow, designFlow));
-  state.form.SetText("A149", RoundedDisplayText(state.units, shown, 2));
+double ShownValueReadBack(double value, int decimals) {
+  // The display writes no sign for a negative zero and writes 0 for a value that is not finite.
+  if (value == 0 || !std::isfinite(value)) return 0;
+  char text[400];
+  const auto [end, ec] =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  if (ec != std::errc()) return 0;
+  const std::string_view written(text, static_cast<std::size_t>(end - text));
+  if (written.size() > kLongestReadableNumber) return 0;
+  double read = 0;
+  if (!ReadPlainNumber(written, read)) return 0;
+  return read;
 }
 
 }  // namespace wattora

@@ -9,7 +9,7 @@
 #include "analysis/number_notation.h"
 #include "charts/curve_charts.h"
 #include "charts/result_charts.h"
-#include "curve/curve_lock.h"
+#include "app/curve_commands.h"
 #include "energy/costs.h"
 #include "files/file_io.h"
 #include "files/parameter_line.h"

@@ -7,7 +7,7 @@
 #include "app/analysis_steps.h"
 #include "charts/curve_charts.h"
 #include "charts/result_charts.h"
-#include "curve/build_curve_model.h"
+#include "app/curve_commands.h"
 #include "session/check_note.h"
 
 namespace wattora {

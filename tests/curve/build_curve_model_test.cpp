@@ -1,4 +1,4 @@
-#include "curve/build_curve_model.h"
+#include "app/curve_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "curve/build_curve_model.h"
+#include "app/curve_commands.h"
 #include "curve_test_window.h"
 
 namespace wattora {

@@ -1,8 +1,7 @@
-#include "curve/validate_curve_inputs.h"
+#include "app/curve_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "curve/build_curve_model.h"
 #include "curve_test_window.h"
 #include "ui/messages.h"
 

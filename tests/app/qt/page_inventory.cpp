@@ -14,7 +14,7 @@
 #include "app/qt/pages/SystemDataPage.h"
 #include "charts/application_words.h"
 #include "charts/chart_names.h"
-#include "curve/curve_components.h"
+#include "app/curve_components.h"
 #include "energy/energy_labels.h"
 
 namespace wattora {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "curve/curve_components.h"
+#include "app/curve_components.h"
 #include "page_fixture.h"
 #include "page_inventory.h"
 

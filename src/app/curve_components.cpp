@@ -1,4 +1,4 @@
-#include "curve/curve_components.h"
+#include "app/curve_components.h"
 
 #include <string_view>
 
