@@ -4,8 +4,7 @@
 #include "charts/curve_charts.h"
 #include "charts/result_charts.h"
 #include "curve/build_curve_model.h"
-#include "energy/costs.h"
-#include "energy/duty_cycle.h"
+#include "app/energy_presenter.h"
 #include "app/recalculate.h"
 
 namespace wattora {

@@ -9,9 +9,7 @@
 #include "charts/result_charts.h"
 #include "curve/build_curve_model.h"
 #include "curve/validate_curve_inputs.h"
-#include "energy/costs.h"
-#include "energy/duty_cycle.h"
-#include "energy/power_at_flow.h"
+#include "app/energy_presenter.h"
 #include "session/step2_panels.h"
 #include "ui/messages.h"
 
