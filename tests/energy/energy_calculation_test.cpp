@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "energy/annual_energy.h"
 #include "energy/costs.h"
@@ -212,6 +213,7 @@ struct PaybackCase {
   const char* name;
   double driveCost, incentiveRate, comparisonEnergyCost, otherAnnualSavings, initialDifference;
   double years;
+  friend std::ostream& operator<<(std::ostream& os, const PaybackCase& c) { return os << c.name; }
 };
 
 class PaybackFromInputs : public ::testing::TestWithParam<PaybackCase> {};
