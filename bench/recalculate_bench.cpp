@@ -8,7 +8,7 @@
 #include "default_fan_analysis.h"
 #include "app/events.h"
 #include "app/main_window.h"
-#include "energy/power_at_flow.h"
+#include "app/energy_presenter.h"
 #include "app/recalculate.h"
 #include "ui/scripted_user_interface.h"
 

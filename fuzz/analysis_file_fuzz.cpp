@@ -9,7 +9,7 @@
 
 #include "app/input_fields.h"
 #include "app/main_window.h"
-#include "energy/costs.h"
+#include "app/energy_presenter.h"
 #include "files/analysis_file_reader.h"
 #include "files/analysis_file_writer.h"
 

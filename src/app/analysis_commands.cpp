@@ -8,7 +8,7 @@
 #include "app/input_fields.h"
 #include "charts/result_charts.h"
 #include "app/curve_commands.h"
-#include "energy/costs.h"
+#include "app/energy_presenter.h"
 #include "app/recalculate.h"
 #include "files/analysis_file_reader.h"
 #include "files/analysis_file_writer.h"

@@ -7,7 +7,7 @@
 #include "app/new_analysis.h"
 #include "charts/curve_charts.h"
 #include "charts/result_charts.h"
-#include "energy/duty_cycle.h"
+#include "app/energy_presenter.h"
 #include "app/recalculate.h"
 #include "session/step2_panels.h"
 #include "ui/form_language.h"

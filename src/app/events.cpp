@@ -9,6 +9,7 @@
 #include "app/advanced_mode.h"
 #include "app/analysis_commands.h"
 #include "app/analysis_steps.h"
+#include "app/energy_presenter.h"
 #include "app/input_fields.h"
 #include "app/main_window_commands.h"
 #include "app/recovery_file.h"

@@ -4,8 +4,7 @@
 #include "charts/curve_charts.h"
 #include "charts/result_charts.h"
 #include "app/curve_commands.h"
-#include "energy/costs.h"
-#include "energy/duty_cycle.h"
+#include "app/energy_presenter.h"
 #include "app/recalculate.h"
 
 namespace wattora {

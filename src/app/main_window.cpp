@@ -7,7 +7,7 @@
 #include "charts/chart_components.h"
 #include "session/check_note.h"
 #include "app/curve_components.h"
-#include "energy/energy_components.h"
+#include "app/energy_components.h"
 #include "options/recent_analyses.h"
 #include "session/field_binding.h"
 

@@ -8,9 +8,7 @@
 #include "charts/curve_charts.h"
 #include "charts/result_charts.h"
 #include "app/curve_commands.h"
-#include "energy/costs.h"
-#include "energy/duty_cycle.h"
-#include "energy/power_at_flow.h"
+#include "app/energy_presenter.h"
 #include "session/step2_panels.h"
 #include "ui/messages.h"
 

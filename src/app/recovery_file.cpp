@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "app/analysis_commands.h"
-#include "energy/costs.h"
+#include "app/energy_presenter.h"
 #include "files/analysis_file_writer.h"
 #include "files/file_io.h"
 #include "session/field_binding.h"

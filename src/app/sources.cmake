@@ -5,6 +5,11 @@ set(WATTORA_APP_SOURCES
   app/events.cpp
   app/navigation_components.cpp
   app/recalculate.cpp
+  app/calculation_failure.cpp
+  app/energy_components.cpp
+  app/energy_inputs.cpp
+  app/energy_presenter.cpp
+  app/limit_marks.cpp
   app/advanced_mode.cpp
   app/analysis_steps.cpp
   app/analysis_commands.cpp

@@ -8,9 +8,6 @@
 
 #include "charts/chart_names.h"
 #include "charts/chart_style.h"
-#include "energy/comparison_display.h"
-#include "energy/costs.h"
-#include "energy/duty_cycle.h"
 
 namespace wattora {
 namespace {
@@ -156,28 +153,6 @@ void YearsComboChange(MainWindowState& state, int index) {
   axis.AutomaticMaximum = false;
   axis.Maximum = index + 1;
   chart.SetAxis(&Chart::Bottom, axis);
-}
-
-void RefreshDutyCycle(MainWindowState& state) {
-  ComputeDutyCycle(state);
-  DrawDutyCharts(state);
-}
-
-void ShowComparison(MainWindowState& state, ComparisonSystem system) {
-  ComparisonClick(state, system);
-  if (const SystemResult* result = ComparisonResult(state.energy.Results, state.record.Application, system)) {
-    DrawComparisonCharts(state, *result);
-  }
-}
-
-void ShowSavingsAndPaybackCharts(MainWindowState& state) {
-  ShowSavingsAndPayback(state);
-  if (const std::optional<ComparisonSystem> checked = CheckedComparison(state.form)) {
-    if (const SystemResult* result = ComparisonResult(state.energy.Results, state.record.Application, *checked)) {
-      DrawComparisonCharts(state, *result);
-    }
-  }
-  DrawPaybackChart(state);
 }
 
 }  // namespace wattora

@@ -11,10 +11,6 @@ void DrawDutyCharts(MainWindowState& state);
 void DrawDriveCharts(MainWindowState& state);
 void DrawComparisonCharts(MainWindowState& state, const SystemResult& comparison);
 void DrawPaybackChart(MainWindowState& state);
-// The calculations of the results pages followed by the charts they fill.
-void RefreshDutyCycle(MainWindowState& state);                             // duty cycle
-void ShowComparison(MainWindowState& state, ComparisonSystem system);     // a click on R1 to R5
-void ShowSavingsAndPaybackCharts(MainWindowState& state);                  // step 6
 void YearsComboChange(MainWindowState& state, int index);
 void SetFanTitles(MainWindowState& state);
 void SetPumpTitles(MainWindowState& state);

@@ -1,16 +1,16 @@
 #pragma once
-// Annual energy and energy cost of every result of the active application, and the drive's
-// step-5 table.
+// Annual energy and energy cost of every result of the active application.
 
-#include "session/main_window_state.h"
+#include "analysis/application_kind.h"
+#include "energy/system_result.h"
 
 namespace wattora {
 
-// Weights the input powers at 10 % ... 100 % flow with the hours at each duty-cycle step.
-// False on a result that is not finite; the results before it keep their new values.
-bool AccumulateAnnualEnergy(MainWindowState& state);
-
-// POWERD100 ... POWERD10, END100 ... END10 and DRIVETOTALKWHR.
-void ShowDriveResults(MainWindowState& state);
+// Weights the input powers at 10 % ... 100 % flow with the hours at each duty-cycle step and
+// prices the energy at `costPerKilowattHour`. Fan: drive, outlet dampers, cycling, constant
+// volume, inlet guide vanes; pump: drive, throttling valve, cycling, constant volume. False on
+// a result that is not finite; the results before it keep their new values.
+bool ComputeAnnualEnergy(PowerResults& results, ApplicationKind application,
+                         const DutyCycle& duty, double costPerKilowattHour);
 
 }  // namespace wattora

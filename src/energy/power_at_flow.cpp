@@ -1,68 +1,30 @@
 #include "energy/power_at_flow.h"
 
-#include "analysis/display_memo.h"
-#include "energy/annual_energy.h"
 #include "energy/control_systems.h"
-#include "energy/duty_cycle.h"
 #include "energy/efficiency_curve.h"
-#include "energy/limit_marks.h"
 
 namespace wattora {
 namespace {
 
-constexpr double kPercent = 100;
 constexpr int kFullFlow = kFlowSteps - 1;
 
-struct RunInputs {
-  PowerInputs power;
-  double motorEfficiency = 0;
-};
-
-// The inputs the flow loop reads from the form on every run.
-struct PowerInputFields {
-  explicit PowerInputFields(MainWindowState& state)
-      : shaftPower(state.form.Field("A122")),
-        motorPower(state.form.Field("A105")),
-        motorEfficiency(state.form.Field("A106")),
-        driveEfficiency(state.form.Field("A107")),
-        horizontal(state.form.ChoiceNamed("HORIZ")) {}
-
-  DisplaySettingsStamp stamp;
-  FieldNumber shaftPower;
-  FieldNumber motorPower;
-  FieldNumber motorEfficiency;
-  FieldNumber driveEfficiency;
-  const Choice& horizontal;
-};
-
-RunInputs ReadRunInputs(MainWindowState& state) {
-  PowerInputFields& fields = state.handlers.Get<PowerInputFields>(state);
-  fields.stamp.Update(state.units);
-  auto value = [&](FieldNumber& field) { return field.Value(state.units, fields.stamp); };
-  auto horsepower = [&](FieldNumber& field) {
-    return ToCalculation(state.units, UnitKind::Power, value(field));
-  };
-  CurveModel& model = state.curve.Model;
-  model.ShaftPowerHP = horsepower(fields.shaftPower);
-
-  RunInputs run;
-  PowerInputs& in = run.power;
-  in.ShaftPower = model.ShaftPowerHP;
-  in.MotorPower = horsepower(fields.motorPower);
-  run.motorEfficiency = value(fields.motorEfficiency) / kPercent;
-  in.DriveEfficiency = value(fields.driveEfficiency) / kPercent;
+PowerInputs PowerInputsOf(const SystemInputs& system, const CurveModel& model) {
+  PowerInputs in;
+  in.ShaftPower = system.ShaftPowerHP;
+  in.MotorPower = system.MotorPowerHP;
+  in.DriveEfficiency = system.DriveEfficiency;
   in.PeakEfficiency = model.PeakEfficiency;
   in.DesignHead = model.DesignHead;
   in.SetPointHead = model.SetPointHead;
   in.RemovedPressureDrop = model.RemovedPressureDrop;
   in.DesignPointPressure = model.DesignPointPressure;
   in.DesignFlow = model.DesignFlow;
-  in.PowerConstant = state.record.Application == ApplicationKind::Pump ? model.PumpPowerConstant
-                                                                       : model.FanPowerConstant;
+  in.PowerConstant = system.Application == ApplicationKind::Pump ? model.PumpPowerConstant
+                                                                 : model.FanPowerConstant;
   in.CurveStartFlow = model.CurveStartFlow;
-  in.SurgePressure = state.SurgePressure;
-  in.HorizontalCurve = fields.horizontal.Checked();
-  return run;
+  in.SurgePressure = system.SurgePressure;
+  in.HorizontalCurve = system.HorizontalCurve;
+  return in;
 }
 
 // A marked step below full flow takes the power of the step above it; as the loop runs
@@ -78,23 +40,16 @@ bool Store(SystemResult& result, int percent, StepPower step, const CheckedMath&
 
 }  // namespace
 
-PowerRun RunPowerAtFlow(MainWindowState& state) {
-  const ApplicationKind application = state.record.Application;
-  if (application == ApplicationKind::None) return PowerRun::Completed;
-  const bool pump = application == ApplicationKind::Pump;
-  UpdateStepHours(state.energy.Duty);
-
-  RunInputs run = ReadRunInputs(state);
-  PowerInputs& in = run.power;
-  PowerResults& results = state.energy.Results;
+PowerRun ComputePowerAtFlow(const SystemInputs& inputs, const CurveModel& curve,
+                            PowerResults& results) {
+  if (inputs.Application == ApplicationKind::None) return PowerRun::Completed;
+  const bool pump = inputs.Application == ApplicationKind::Pump;
+  PowerInputs in = PowerInputsOf(inputs, curve);
   EfficiencyCurve efficiency;
-  if (!FitEfficiencyCurve(state.curve.Model, results, efficiency)) {
-    return PowerRun::ArithmeticFailure;
-  }
+  if (!FitEfficiencyCurve(curve, results, efficiency)) return PowerRun::ArithmeticFailure;
   CheckedMath setup;
-  if (!SetMotorLosses(in, run.motorEfficiency, setup)) return PowerRun::ArithmeticFailure;
+  if (!SetMotorLosses(in, inputs.MotorEfficiency, setup)) return PowerRun::ArithmeticFailure;
 
-  const CurveModel& curve = state.curve.Model;
   SystemResult& damperOrValve = pump ? results.ThrottlingValveResult : results.OutletDamperResult;
   for (int percent = kFullFlow; percent >= 1; --percent) {
     const double q = kRelativeFlowAtPercent[percent];
@@ -116,25 +71,6 @@ PowerRun RunPowerAtFlow(MainWindowState& state) {
     }
   }
   return PowerRun::Completed;
-}
-
-void ComputePowerAtFlow(MainWindowState& state) {
-  ReportPowerFailure(state, RunPowerAtFlow(state));
-}
-
-bool ComputePowerAndEnergy(MainWindowState& state) {
-  const PowerRun run = RunPowerAtFlow(state);
-  if (run != PowerRun::Completed) {
-    ReportPowerFailure(state, run);
-    return false;
-  }
-  if (!AccumulateAnnualEnergy(state)) {
-    ReportArithmeticFailure(state);
-    return false;
-  }
-  ShowDriveLimitMarks(state);
-  ShowDriveResults(state);
-  return true;
 }
 
 }  // namespace wattora

@@ -1,20 +1,22 @@
 #pragma once
 // Input power at every percent of design flow for the drive and each conventional control.
 
-#include "session/main_window_state.h"
-#include "energy/calculation_failure.h"
+#include "curve/curve_model.h"
+#include "energy/energy_inputs.h"
+#include "energy/system_result.h"
 
 namespace wattora {
 
-// The flow loop alone: writes the efficiency curve, the shaft power in HP and the input
-// powers and limit marks of the active application's results, and says how it ended. It
-// stops at the first fault; the steps above it keep their new values.
-PowerRun RunPowerAtFlow(MainWindowState& state);
+// How a power run ended. An invalid system curve (the system curve with the drive falls
+// below zero) stops the run before the energy; an arithmetic failure is a division by zero, a
+// logarithm or root out of range or a result that is not finite.
+enum class PowerRun { Completed, InvalidSystemCurve, ArithmeticFailure };
 
-// RunPowerAtFlow, and the message, page change or check note of a failure.
-void ComputePowerAtFlow(MainWindowState& state);
-// ComputePowerAtFlow, ComputeAnnualEnergy and the display of the drive results as one
-// protected unit. True when the unit completed, so that the drive charts are drawn next.
-bool ComputePowerAndEnergy(MainWindowState& state);
+// The flow loop from full flow down: writes the efficiency curve's minimum and width and the
+// input powers and limit marks of the results of the inputs' application. It stops at the
+// first fault; the steps above it keep their new values. Without an application it does
+// nothing.
+PowerRun ComputePowerAtFlow(const SystemInputs& inputs, const CurveModel& curve,
+                            PowerResults& results);
 
 }  // namespace wattora

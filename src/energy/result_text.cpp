@@ -19,34 +19,12 @@ void AppendAmountLabelText(std::string& out, const UnitSettings& units, double a
   AppendDisplayNumber(out, units, amount, 0);
 }
 
-void ShowWholeNumber(Form& form, const UnitSettings& units, std::string_view label, double value) {
-  form.SetCaption(label, WholeNumberText(units, value));
-}
-
-void ShowAmount(Form& form, const UnitSettings& units, std::string_view label, double amount) {
-  form.SetCaption(label, AmountLabelText(units, amount));
-}
-
 double StepPowerKilowatts(const SystemResult& result, int row) {
   return kKilowattsPerHorsepower * result.InputPower[FlowPercentOfRow(row)];
 }
 
 double StepEnergyOfRow(const SystemResult& result, int row) {
   return result.StepEnergy[DutyStepOfRow(row)];
-}
-
-void ShowStepPowers(Form& form, const UnitSettings& units, const StepLabels& labels,
-                    const SystemResult& result) {
-  for (int row = 0; row < kDutySteps; ++row) {
-    ShowWholeNumber(form, units, labels[row], StepPowerKilowatts(result, row));
-  }
-}
-
-void ShowStepEnergies(Form& form, const UnitSettings& units, const StepLabels& labels,
-                      const SystemResult& result) {
-  for (int row = 0; row < kDutySteps; ++row) {
-    ShowWholeNumber(form, units, labels[row], StepEnergyOfRow(result, row));
-  }
 }
 
 }  // namespace wattora

@@ -10,7 +10,7 @@
 #include "charts/curve_charts.h"
 #include "charts/result_charts.h"
 #include "app/curve_commands.h"
-#include "energy/costs.h"
+#include "app/energy_presenter.h"
 #include "files/file_io.h"
 #include "files/parameter_line.h"
 #include "files/section_lines.h"

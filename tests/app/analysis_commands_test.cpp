@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #endif
 
-#include "energy/costs.h"
+#include "app/energy_presenter.h"
 #include "files/file_test_support.h"
 #include "options/recent_analyses.h"
 #include "files/analysis_file_reader.h"

@@ -1,4 +1,4 @@
-#include "energy/costs.h"
+#include "app/energy_presenter.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "app/energy_presenter.h"
 #include "session/check_note.h"
-#include "energy/duty_cycle.h"
-#include "energy/power_at_flow.h"
 #include "test_support.h"
 
 namespace wattora::testing {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "energy/costs.h"
+#include "app/energy_presenter.h"
 #include "energy/energy_test_window.h"
 #include "ui/messages.h"
 

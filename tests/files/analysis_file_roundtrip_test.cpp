@@ -6,7 +6,7 @@
 #include <random>
 
 #include "app/main_window.h"
-#include "energy/costs.h"
+#include "app/energy_presenter.h"
 #include "file_test_support.h"
 #include "app/analysis_commands.h"
 #include "files/analysis_file_reader.h"

@@ -5,7 +5,7 @@
 
 #include <clocale>
 
-#include "energy/costs.h"
+#include "app/energy_presenter.h"
 #include "file_test_support.h"
 #include "files/windows1252.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "energy/costs.h"
+#include "app/energy_presenter.h"
 #include "file_test_support.h"
 #include "app/analysis_commands.h"
 #include "files/analysis_file_writer.h"

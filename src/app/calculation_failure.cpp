@@ -1,4 +1,4 @@
-#include "energy/calculation_failure.h"
+#include "app/calculation_failure.h"
 
 #include "session/check_note.h"
 #include "session/step2_panels.h"

@@ -1,7 +1,7 @@
-#include "energy/energy_components.h"
+#include "app/energy_components.h"
 
 #include "energy/energy_labels.h"
-#include "energy/limit_marks.h"
+#include "app/limit_marks.h"
 #include "energy/result_catalog.h"
 
 namespace wattora {

@@ -1,4 +1,4 @@
-#include "energy/limit_marks.h"
+#include "app/limit_marks.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,10 @@
 #pragma once
 // The two ways a power and energy run can fail, and what the user sees of each.
 
+#include "energy/power_at_flow.h"
 #include "session/main_window_state.h"
 
 namespace wattora {
-
-enum class PowerRun { Completed, InvalidSystemCurve, ArithmeticFailure };
 
 // The system curve with the drive falls below zero: the message, then back to the system data
 // page. The calculation error flag is left alone.
