@@ -7,7 +7,7 @@
 #include "analysis/display_memo.h"
 #include "energy/energy_labels.h"
 #include "ui/translation_table.h"
-#include "ui/utf8.h"
+#include "analysis/utf8.h"
 
 namespace wattora {
 namespace {
