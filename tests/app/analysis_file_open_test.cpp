@@ -1,6 +1,7 @@
 // The questions the open command asks about a read file, and what it applies of it.
 #include "app/main_window.h"
 #include "app/analysis_file_session.h"
+#include "app/analysis_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -387,6 +388,26 @@ TEST(AnalysisFileOpen, LegacyFilesFixTheirUnits) {
     }
     EXPECT_FLOAT_EQ(r.Value(4), 0.1f);  // held in hundredths
   }
+}
+
+// The open command asks about malformed lines in its first pass and about the values in
+// the file's order in its second, each question once.
+TEST(AnalysisFileOpen, TheOpenCommandAsksEachQuestionOnceInOrder) {
+  const std::string bytes = CrLf(With(RequiredFanSections(), {"[DATA RUXS]", "P001=A1-01=99;", "P002=A1-02=x",
+                                                              "P060=A1-01=24;", "P001=A1-60=24;"}));
+  Reading r;
+  EXPECT_EQ(OpenAnalysisBytes(r.state, bytes, "x.DMC"), OpenOutcome::Loaded);
+  EXPECT_EQ(r.Keys(), (std::vector<std::string>{"IDS_8", "IDS_1", "IDS_6", "IDS_5"}));
+  EXPECT_EQ(r.ui.Messages()[0].text, "Error in line : 19 !");
+  EXPECT_EQ(r.ui.Beeps(), 1);
+  EXPECT_EQ(r.state.record.CurrentFileName, "x.DMC");
+
+  Reading stopped;  // Abort at the second pass's first question: the rest is not asked
+  stopped.ui.QueueAnswer(Button::OK);
+  stopped.ui.QueueAnswer(Button::Abort);
+  EXPECT_EQ(OpenAnalysisBytes(stopped.state, bytes, "x.DMC"), OpenOutcome::Refused);
+  EXPECT_EQ(stopped.Keys(), (std::vector<std::string>{"IDS_8", "IDS_1"}));
+  EXPECT_EQ(stopped.state.record.CurrentFileName, "");
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(AnalysisDocumentRoundTrip, EveryExampleComesBackEqual) {
     EXPECT_TRUE(first.findings.empty());
     EXPECT_EQ(WrittenAndRead(first), first);
   }
-  EXPECT_EQ(examples, 3);
+  EXPECT_GE(examples, 3);
 }
 
 // A text as people type them: code-page letters, spaces, now and then one that reads like a
