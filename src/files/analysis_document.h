@@ -44,6 +44,11 @@ enum class FileFindingKind {
 };
 
 struct FileFinding {
+  FileFinding() = default;
+  FileFinding(FileFindingKind findingKind, long long lineNumber = 0,
+              MissingSection missingSection = MissingSection::ApplicationFlowLockOrSystem)
+      : kind(findingKind), line(lineNumber), missing(missingSection) {}
+
   FileFindingKind kind = FileFindingKind::MalformedLine;
   long long line = 0;
   MissingSection missing = MissingSection::ApplicationFlowLockOrSystem;

@@ -68,9 +68,7 @@ class Reader {
     }
     if (legacy_) doc_.findings.push_back({FileFindingKind::LegacyLayout});
     if (const std::optional<MissingSection> missing = FirstMissing()) {
-      FileFinding finding{FileFindingKind::MissingSection};
-      finding.missing = *missing;
-      doc_.findings.push_back(finding);
+      doc_.findings.push_back({FileFindingKind::MissingSection, 0, *missing});
     }
     TakeUnits();
     for (std::size_t i = 0; i < customerCount_; ++i) {

@@ -35,8 +35,7 @@ TEST(AnalysisDocument, FindingsComeInOrder) {
   std::vector<std::string> lines = {"[APPLICATION]", "PUMP", "[UNITS]", "1", "[DATA RUXS]",
                                     "P001=A1-01=;", "P002=A1-02=5;", "P003=A1-03=x"};
   const AnalysisDocument legacy = ReadAnalysisDocument(CrLf(lines));
-  FileFinding missing{FileFindingKind::MissingSection};
-  missing.missing = MissingSection::ApplicationFlowLockOrSystem;
+  const FileFinding missing{FileFindingKind::MissingSection, 0, MissingSection::ApplicationFlowLockOrSystem};
   EXPECT_EQ(legacy.findings, (std::vector<FileFinding>{{FileFindingKind::MalformedLine, 6},
                                                        {FileFindingKind::MalformedLine, 8},
                                                        {FileFindingKind::LegacyLayout},
