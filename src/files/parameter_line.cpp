@@ -29,7 +29,11 @@ std::string ZeroPadded(int value, std::size_t width) {
   return digits;
 }
 
-ParameterLine Malformed() { return {ParameterLineKind::Malformed}; }
+ParameterLine Malformed() {
+  ParameterLine line;
+  line.kind = ParameterLineKind::Malformed;
+  return line;
+}
 
 // The value as the reader takes it without a question: within the entry's limits. A field left
 // empty holds 0, below the minimum of most parameters; it is written as the minimum, the value
