@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/analysis_commands.h"
+#include "app/analysis_file_session.h"
 #include "files/analysis_file_writer.h"
 #include "options/memory_settings_store.h"
 #include "ui/scripted_user_interface.h"
@@ -35,7 +36,7 @@ void BM_FormatExampleFanFile(benchmark::State& bench) {
   Window w;
   wattora::OpenNamedAnalysis(w.state, w.store, kExample);
   for (auto _ : bench) {
-    std::string text = wattora::FormatAnalysisFile(w.state, "12/11/26");
+    std::string text = wattora::FormatAnalysisFile(wattora::DocumentOfAnalysis(w.state), "12/11/26");
     benchmark::DoNotOptimize(text);
   }
 }
@@ -47,7 +48,7 @@ void BM_WriteExampleFanFile(benchmark::State& bench) {
   const std::string path =
       (std::filesystem::temp_directory_path() / "wattora_bench_fan.DMC").string();
   for (auto _ : bench) {
-    if (!wattora::WriteAnalysisFile(w.state, path)) bench.SkipWithError("write failed");
+    if (!wattora::WriteAnalysisFile(wattora::DocumentOfAnalysis(w.state), path, wattora::ShortDateText())) bench.SkipWithError("write failed");
   }
   std::filesystem::remove(path);
 }

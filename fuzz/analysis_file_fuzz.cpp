@@ -1,12 +1,14 @@
-// Feeds arbitrary bytes to the analysis file reader: the check pass, the load pass in the
-// file's application and units, the input fields filled from the table, and the file
-// written again and read back. Every question is answered with its first button, the one that
-// goes on.
+// Feeds arbitrary bytes to the analysis file reader and to the command that opens a file,
+// every question answered with its first button, the one that goes on. Then the analysis in
+// the window is written as a file: it reads back complete, to the same texts, and what it
+// reads back to is written and read again unchanged.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "app/analysis_commands.h"
+#include "app/analysis_file_session.h"
 #include "app/input_fields.h"
 #include "app/main_window.h"
 #include "app/energy_presenter.h"
@@ -34,35 +36,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CreateMainWindow(state);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  const FileReadResult check = ReadAnalysisText(state, bytes, ReadPass::Check);
-  state.record.Application =
-      check.applicationType == kFileTypePump ? ApplicationKind::Pump : ApplicationKind::Fan;
-  RebuildParameterTable(state);
-  const FileReadResult load = ReadAnalysisText(state, bytes, ReadPass::Load);
-  if (check.complete != load.complete) __builtin_trap();  // both passes judge the same bytes
+  // Going on at every question, a complete file opens, and only a complete one.
+  const bool complete = ReadAnalysisDocument(bytes).Complete();
+  if ((OpenAnalysisBytes(state, bytes, "fuzz.DMC") == OpenOutcome::Loaded) != complete) __builtin_trap();
+
+  if (state.record.Application == ApplicationKind::None) {
+    state.record.Application = ApplicationKind::Fan;
+    RebuildParameterTable(state);
+  }
   FillFieldsFromCurrent(state, FieldGroup::All);
   StoreFieldsToTable(state);
   state.record.RebuildMemos();
   // Whatever was loaded is written as a complete file that reads back to the same texts,
   // whatever they look like.
-  const std::string written = FormatAnalysisFile(state, "1/1/2000");
-  GoOnUserInterface again;
-  MainWindow reread(again);
-  CreateMainWindow(reread);
-  const FileReadResult recheck = ReadAnalysisText(reread, written, ReadPass::Check);
-  if (!recheck.complete) __builtin_trap();
-  reread.record.Application = state.record.Application;
-  RebuildParameterTable(reread);
-  if (!ReadAnalysisText(reread, written, ReadPass::Load).complete) __builtin_trap();
+  const std::string written = FormatAnalysisFile(DocumentOfAnalysis(state), "1/1/2000");
+  const AnalysisDocument reread = ReadAnalysisDocument(written);
+  if (!reread.findings.empty()) __builtin_trap();
+  if (ReadAnalysisDocument(FormatAnalysisFile(reread, "1/1/2000")) != reread) __builtin_trap();
   // (A line break inside a text is written as a space.)
   const auto asWritten = [](std::string text) {
     for (char& c : text) c = (c == '\r' || c == '\n') ? ' ' : c;
     return text;
   };
-  for (const auto* fields : {&kCustomerFields, &kCostNameFields}) {
-    for (const std::string_view field : *fields) {
-      if (reread.form.Text(field) != asWritten(state.form.Text(field))) __builtin_trap();
-    }
+  for (std::size_t i = 0; i < kCustomerFields.size(); ++i) {
+    if (reread.customer[i] != asWritten(state.form.Text(kCustomerFields[i]))) __builtin_trap();
+  }
+  for (std::size_t i = 0; i < kCostNameFields.size(); ++i) {
+    const std::string name = i < reread.costNames.size() ? reread.costNames[i] : std::string();
+    if (name != asWritten(state.form.Text(kCostNameFields[i]))) __builtin_trap();
   }
   return 0;
 }

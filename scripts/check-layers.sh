@@ -33,4 +33,14 @@ while IFS= read -r file; do
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
+# The file boundary turns bytes into documents of plain data and back: files/ includes only
+# files/ and analysis/.
+while IFS= read -r file; do
+  while IFS= read -r included; do
+    case "${included%%/*}" in
+      files|analysis) ;;
+      *) echo "$file includes $included (files/ includes only files/ and analysis/)"; status=1 ;;
+    esac
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find files \( -name '*.h' -o -name '*.cpp' \) | sort)
 exit $status

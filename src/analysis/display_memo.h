@@ -12,7 +12,7 @@
 #include "analysis/number_notation.h"
 #include "ui/form.h"
 #include "ui/translation_table.h"
-#include "ui/utf8.h"
+#include "analysis/utf8.h"
 
 namespace wattora {
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "analysis/unit_labels.h"
+#include "app/analysis_file_session.h"
 #include "app/analysis_steps.h"
 #include "app/input_fields.h"
 #include "charts/result_charts.h"
@@ -91,58 +92,11 @@ void ShowStepsScreen(Form& form) {
   form.Pages("CalcPanel").SetActivePage(0);
 }
 
-// The check pass, then the main window in the file's application and units, the load pass
-// and the views. The bytes are read once; the load pass does not repeat the questions about
-// malformed lines that the check pass asked.
+// Opens the file at `path`: its bytes read once, then OpenAnalysisBytes.
 OpenOutcome LoadAnalysis(MainWindowState& state, std::string_view path, std::string* problem = nullptr) {
   std::string bytes;
   if (!LoadAnalysisFileBytes(state.ui, path, bytes, problem)) return OpenOutcome::Unreadable;
-  // Between the passes the table already holds the file's values and the fields do not.
-  struct ReadingFlag {
-    bool& flag;
-    explicit ReadingFlag(bool& f) : flag(f) { flag = true; }
-    ~ReadingFlag() { flag = false; }
-  } reading(state.ReadingFile);
-  const FileReadResult check = ReadAnalysisText(state, bytes, ReadPass::Check);
-  if (!check.complete) return OpenOutcome::Refused;
-
-  Form& form = state.form;
-  ShowStep2Panel(form, kSystemDataPanel);
-  state.curve.CurveDefaultsPending = false;
-  state.record.SetLimitedText("QNUM", check.projectName);
-  form.SetText("QNUM1", form.Text("QNUM"));
-  state.record.Modified = false;
-
-  // A complete file names a fan or a pump: a cooling tower never has its units accepted.
-  const bool pump = check.applicationType == kFileTypePump;
-  state.record.Application = pump ? ApplicationKind::Pump : ApplicationKind::Fan;
-  RebuildParameterTable(state);
-  RefreshUnitLabels(form, state.record, state.units);
-
-  ReadOptions options;
-  options.askMalformedLines = false;
-  const FileReadResult load = ReadAnalysisText(state, bytes, ReadPass::Load, options);
-  // A stop during the load pass leaves the values stored so far; the fields show them.
-  if (state.WindowCreated && (load.complete || load.stopped)) {
-    FillFieldsFromCurrent(state, FieldGroup::All);
-    StoreHeadAndPower(state);
-  }
-  state.ReadingFile = false;
-  if (!load.complete) return OpenOutcome::Refused;
-
-  if (pump) {
-    SetPumpTitles(state);
-    const ComparisonSystem before = state.record.Comparison();
-    state.record.RestrictComparisonToPump();
-    if (state.record.Comparison() != before) ShowComparison(state, state.record.Comparison());
-  } else {
-    SetFanTitles(state);
-  }
-  ShowStepsScreen(form);
-  UpdateCaption(state);
-  state.record.CurrentFileName = std::string(path);
-  state.record.Modified = false;
-  return OpenOutcome::Loaded;
+  return OpenAnalysisBytes(state, bytes, path);
 }
 
 bool CanSave(MainWindowState& state, std::string_view noAnalysisKey, std::string_view incompleteKey,
@@ -163,7 +117,10 @@ bool CanSave(MainWindowState& state, std::string_view noAnalysisKey, std::string
 bool WriteCurrentAnalysis(MainWindowState& state, std::string_view path) {
   RebuildTextLists(state);
   StoreFieldsToTable(state);
-  if (!WriteAnalysisFile(state, path)) return false;
+  if (!WriteAnalysisFile(DocumentOfAnalysis(state), path, ShortDateText())) {
+    ShowFileError(state.ui);
+    return false;
+  }
   state.record.Modified = false;
   return true;
 }
@@ -259,6 +216,53 @@ SaveOutcome SaveAnalysisAs(MainWindowState& state, SettingsStore& mainWindowStor
                            std::string_view path) {
   if (!CanSaveAs(state)) return SaveOutcome::Refused;
   return SaveUnderChosenName(state, mainWindowStore, path);
+}
+
+OpenOutcome OpenAnalysisBytes(MainWindowState& state, std::string_view bytes, std::string_view path) {
+  // Between the passes the table already holds the file's values and the fields do not.
+  struct ReadingFlag {
+    bool& flag;
+    explicit ReadingFlag(bool& f) : flag(f) { flag = true; }
+    ~ReadingFlag() { flag = false; }
+  } reading(state.ReadingFile);
+  const AnalysisDocument document = ReadAnalysisDocument(bytes);
+  if (!CheckAnalysisDocument(state, document).complete) return OpenOutcome::Refused;
+
+  Form& form = state.form;
+  ShowStep2Panel(form, kSystemDataPanel);
+  state.curve.CurveDefaultsPending = false;
+  state.record.SetLimitedText("QNUM", document.projectName);
+  form.SetText("QNUM1", form.Text("QNUM"));
+  state.record.Modified = false;
+
+  // A complete file names a fan or a pump: a cooling tower never has its units accepted.
+  const bool pump = document.applicationType == kFileTypePump;
+  state.record.Application = pump ? ApplicationKind::Pump : ApplicationKind::Fan;
+  RebuildParameterTable(state);
+  RefreshUnitLabels(form, state.record, state.units);
+
+  const FileReadResult load = LoadAnalysisDocument(state, document);
+  // A stop during the load pass leaves the values stored so far; the fields show them.
+  if (state.WindowCreated && (load.complete || load.stopped)) {
+    FillFieldsFromCurrent(state, FieldGroup::All);
+    StoreHeadAndPower(state);
+  }
+  state.ReadingFile = false;
+  if (!load.complete) return OpenOutcome::Refused;
+
+  if (pump) {
+    SetPumpTitles(state);
+    const ComparisonSystem before = state.record.Comparison();
+    state.record.RestrictComparisonToPump();
+    if (state.record.Comparison() != before) ShowComparison(state, state.record.Comparison());
+  } else {
+    SetFanTitles(state);
+  }
+  ShowStepsScreen(form);
+  UpdateCaption(state);
+  state.record.CurrentFileName = std::string(path);
+  state.record.Modified = false;
+  return OpenOutcome::Loaded;
 }
 
 void UpdateCaption(MainWindowState& state) { state.form.SetWindowTitle(StepsWindowTitle(state)); }

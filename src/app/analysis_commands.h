@@ -33,6 +33,11 @@ void OpenAnalysis(MainWindowState& state, SettingsStore& mainWindowStore);
 OpenOutcome OpenNamedAnalysis(MainWindowState& state, SettingsStore& mainWindowStore,
                               std::string_view path, std::string* problem = nullptr);
 
+// The bytes of the file at `path` opened as the active analysis: the questions about what
+// the read found, the main window in the file's application and units, the file's values,
+// choices and texts, and the steps screen. The path becomes CurrentFileName.
+OpenOutcome OpenAnalysisBytes(MainWindowState& state, std::string_view bytes, std::string_view path);
+
 // A click on HIS1 to HIS4 (slot 1 to 4).
 OpenOutcome OpenRecentAnalysis(MainWindowState& state, SettingsStore& mainWindowStore, int slot);
 

@@ -20,7 +20,7 @@
 #include "energy/result_text.h"
 #include "ui/messages.h"
 #include "ui/translation_table.h"
-#include "ui/utf8.h"
+#include "analysis/utf8.h"
 
 namespace wattora {
 namespace {

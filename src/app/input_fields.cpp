@@ -6,7 +6,7 @@
 #include "app/analysis_steps.h"
 #include "app/field_follow_ups.h"
 #include "ui/messages.h"
-#include "ui/utf8.h"
+#include "analysis/utf8.h"
 
 namespace wattora {
 namespace {

@@ -6,11 +6,12 @@
 #include <system_error>
 
 #include "app/analysis_commands.h"
+#include "app/analysis_file_session.h"
 #include "app/energy_presenter.h"
 #include "files/analysis_file_writer.h"
 #include "files/file_io.h"
 #include "session/field_binding.h"
-#include "ui/local_time.h"
+#include "analysis/local_time.h"
 #include "ui/messages.h"
 
 namespace wattora {
@@ -70,7 +71,7 @@ std::string WriteRecoveryFile(MainWindowState& state, std::string_view folder) {
     if (path.empty()) return {};
     RebuildTextLists(state);
     StoreFieldsToTable(state);
-    if (!SaveFileBytes(path, FormatAnalysisFile(state, ShortDateText()))) return {};
+    if (!SaveFileBytes(path, FormatAnalysisFile(DocumentOfAnalysis(state), ShortDateText()))) return {};
     return PathToUtf8(path);
   } catch (const std::exception&) {
     // The program is ending on an error already; the message goes out without a file.

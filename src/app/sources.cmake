@@ -13,6 +13,7 @@ set(WATTORA_APP_SOURCES
   app/advanced_mode.cpp
   app/analysis_steps.cpp
   app/analysis_commands.cpp
+  app/analysis_file_session.cpp
   app/measured_duty_cycle.cpp
   app/recovery_file.cpp
   app/input_fields.cpp

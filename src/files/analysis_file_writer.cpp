@@ -2,12 +2,11 @@
 
 #include <ctime>
 
-#include "files/analysis_file_reader.h"
+#include "analysis/local_time.h"
 #include "files/file_io.h"
 #include "files/parameter_line.h"
 #include "files/section_lines.h"
 #include "files/windows1252.h"
-#include "ui/local_time.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <locale.h>
@@ -17,10 +16,8 @@
 namespace wattora {
 namespace {
 
-// The nine customer fields of "[INFO]": all but the second address line.
-constexpr std::array<std::string_view, 9> kInfoFields = {
-    "PREPFOR", "Titlefor", "Companyfor", "AddressFor", "ZipFor",
-    "CountryFor", "Telfor", "Faxfor", "EmailFor"};
+// "[INFO]" repeats the customer texts but the second address line (the fifth).
+constexpr std::size_t kSecondAddressLine = 4;
 
 class Lines {
  public:
@@ -50,62 +47,49 @@ class Lines {
   std::string text_;
 };
 
-std::string_view SystemCode(ComparisonSystem system) {
-  switch (system) {
-    case ComparisonSystem::ConstantVolume: return "1";
-    case ComparisonSystem::Cycling: return "2";
-    case ComparisonSystem::FlowBypass: return "3";
-    case ComparisonSystem::DamperOrValve: return "4";
-    case ComparisonSystem::InletGuideVanes: return "5";
-  }
-  return "5";
+std::string_view ApplicationLine(int applicationType) {
+  if (applicationType == kFileTypePump) return "PUMP";
+  if (applicationType == kFileTypeCoolingTower) return "COOLING TOWER";
+  return "FAN";
 }
 
 }  // namespace
 
-std::string FormatAnalysisFile(const MainWindowState& state, std::string_view date) {
-  const Form& form = state.form;
-  const UnitSettings& units = state.units;
-  const bool pump = state.record.Application == ApplicationKind::Pump;
-
+std::string FormatAnalysisFile(const AnalysisDocument& document, std::string_view date) {
   Lines out;
   out.Add("[FILE INFO]");
   out.Empty();
   out.Add("FILE TYPE  : " + std::string(kFileMagic) + " " + std::string(kFileVersion));
   out.Add("DATE       : " + std::string(date));
   out.Empty();
-  out.Value("[APPLICATION]", ApplicationText(state.record.Application));
-  out.Value("[CURVE]", form.Checked("HORIZ") ? "HORIZONTAL" : "NON-HORIZONTAL");
-  out.Value("[PRESSURE]", std::to_string(pump ? units.PumpPressureUnit : units.FanPressureUnit));
-  out.Value("[FLOW]", std::to_string(pump ? units.PumpFlowUnit : units.FanFlowUnit));
-  out.Value("[POWER]", std::to_string(units.PowerUnit));
-  out.Value("[CURRENCY]", std::to_string(units.CurrencyChoice));
-  out.Value("[CURRENCY-C1]", units.CurrencySymbol);
-  out.Value("[FLOWLOCK]", form.Checked("LOCKA144") ? "1" : "0");
-  out.Value("[SYSTEM]", SystemCode(state.record.Comparison()));
-  out.Value("[PROJECT NAME]", form.Text("QNUM"));
+  out.Value("[APPLICATION]", ApplicationLine(document.applicationType));
+  out.Value("[CURVE]", document.horizontal ? "HORIZONTAL" : "NON-HORIZONTAL");
+  out.Value("[PRESSURE]", std::to_string(document.pressureUnit));
+  out.Value("[FLOW]", std::to_string(document.flowUnit));
+  out.Value("[POWER]", std::to_string(document.powerUnit));
+  out.Value("[CURRENCY]", std::to_string(document.currencyChoice));
+  out.Value("[CURRENCY-C1]", document.currencySymbol);
+  out.Value("[FLOWLOCK]", std::to_string(document.flowLock));
+  out.Value("[SYSTEM]", std::to_string(document.systemCode));
+  out.Value("[PROJECT NAME]", document.projectName);
   out.Add("[CUSTOMER INFO]");
-  for (std::string_view field : kCustomerFields) out.Text(form.Text(field));
+  for (const std::string& text : document.customer) out.Text(text);
   out.Add("[COST INFO]");
-  for (const std::string& name : form.MemoNamed("COSTMEMO").Lines()) out.Text(name);
+  for (const std::string& name : document.costNames) out.Text(name);
   out.Empty();
   out.Add("[DATA RUXS]");
   out.Empty();
-  for (int position = 1; position <= state.table.ParameterCount(); ++position) {
-    out.Add(FormatParameterLine(*state.table.At(position)));
-  }
+  for (const DocumentParameter& parameter : document.parameters) out.Add(FormatParameterLine(parameter));
   out.Empty();
   out.Add("[INFO]");
-  for (std::string_view field : kInfoFields) out.Text(form.Text(field));
+  for (std::size_t i = 0; i < document.customer.size(); ++i) {
+    if (i != kSecondAddressLine) out.Text(document.customer[i]);
+  }
   return Utf8ToWindows1252(out.Result());
 }
 
-bool WriteAnalysisFile(MainWindowState& state, std::string_view path) {
-  if (path.empty() || !SaveFileBytes(PathFromUtf8(path), FormatAnalysisFile(state, ShortDateText()))) {
-    ShowFileError(state.ui);
-    return false;
-  }
-  return true;
+bool WriteAnalysisFile(const AnalysisDocument& document, std::string_view path, std::string_view date) {
+  return !path.empty() && SaveFileBytes(PathFromUtf8(path), FormatAnalysisFile(document, date));
 }
 
 std::string ShortDateText() {

@@ -1,11 +1,11 @@
 #pragma once
-// Writing the current analysis as an analysis file ("DMC" layout): Windows-1252 text with
+// Writing an analysis document as an analysis file ("DMC" layout): Windows-1252 text with
 // CR LF after every line, numbers independent of the locale.
 
 #include <string>
 #include <string_view>
 
-#include "session/main_window_state.h"
+#include "files/analysis_document.h"
 
 namespace wattora {
 
@@ -13,13 +13,12 @@ namespace wattora {
 inline constexpr std::string_view kFileMagic = "NORVANE ENERGY FILE";
 inline constexpr std::string_view kFileVersion = "V1.21";
 
-// The file's bytes for the record and the parameter table as they are, dated `date`. The
-// caller has refilled COSTMEMO and stored the input fields into the table first.
-std::string FormatAnalysisFile(const MainWindowState& state, std::string_view date);
+// The file's bytes for the document, dated `date`. Its findings are not written.
+std::string FormatAnalysisFile(const AnalysisDocument& document, std::string_view date);
 
-// Replaces the file at `path` (UTF-8) by the current analysis, dated today. A failure shows
-// "FILE ERROR !" and leaves an existing file as it was. True when the file was written.
-bool WriteAnalysisFile(MainWindowState& state, std::string_view path);
+// Replaces the file at `path` (UTF-8) by the document, dated `date`. A failure leaves an
+// existing file as it was. True when the file was written.
+bool WriteAnalysisFile(const AnalysisDocument& document, std::string_view path, std::string_view date);
 
 // Today's date in the short date format of the user's locale.
 std::string ShortDateText();

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "ui/utf8.h"
+#include "analysis/utf8.h"
 
 namespace wattora {
 namespace {
@@ -29,7 +29,11 @@ std::string ZeroPadded(int value, std::size_t width) {
   return digits;
 }
 
-ParameterLine Malformed() { return {ParameterLineKind::Malformed}; }
+ParameterLine Malformed() {
+  ParameterLine line;
+  line.kind = ParameterLineKind::Malformed;
+  return line;
+}
 
 // The value as the reader takes it without a question: within the entry's limits. A field left
 // empty holds 0, below the minimum of most parameters; it is written as the minimum, the value
@@ -61,21 +65,37 @@ std::string FixedText(double value, int decimals) {
   return text;
 }
 
-std::string FormatParameterLine(const ParameterEntry& entry) {
+DocumentParameter DocumentParameterOf(const ParameterEntry& entry) {
+  DocumentParameter parameter;
+  parameter.position = entry.position;
+  parameter.groupLetter = entry.groupLetter;
+  parameter.groupDigit = entry.groupDigit;
+  parameter.number = entry.number;
+  parameter.value = WrittenValue(entry);
+  parameter.decimals = FileDecimals(entry.step);
+  AppendPadded(parameter.note, entry.unitText, kUnitFieldWidth);
+  parameter.note += entry.description;
+  return parameter;
+}
+
+std::string FormatParameterLine(const DocumentParameter& parameter) {
   std::string line = "P";
-  line += ZeroPadded(entry.position, 3);
+  line += ZeroPadded(parameter.position, 3);
   line += '=';
-  line += entry.groupLetter;
-  line += entry.groupDigit;
+  line += parameter.groupLetter;
+  line += parameter.groupDigit;
   line += '-';
-  line += ZeroPadded(entry.number, 2);
+  line += ZeroPadded(parameter.number, 2);
   line += '=';
-  std::string value = FixedText(WrittenValue(entry), FileDecimals(entry.step));
+  std::string value = FixedText(parameter.value, parameter.decimals);
   value += ';';
   AppendPadded(line, value, kValueFieldWidth);
-  AppendPadded(line, entry.unitText, kUnitFieldWidth);
-  line += entry.description;
+  line += parameter.note;
   return line;
+}
+
+std::string FormatParameterLine(const ParameterEntry& entry) {
+  return FormatParameterLine(DocumentParameterOf(entry));
 }
 
 ParameterLine ParseParameterLine(std::string_view t) {
@@ -117,6 +137,11 @@ ParameterLine ParseParameterLine(std::string_view t) {
       std::from_chars(text.data(), text.data() + text.size(), line.value, std::chars_format::fixed);
   if (error != std::errc() || ptr != text.data() + text.size()) return Malformed();
 
+  if (const std::size_t point = text.find('.'); point != std::string_view::npos) {
+    line.decimals = static_cast<int>(text.size() - point - 1);
+  }
+  line.note = t.substr(end + 1);
+  line.note.remove_prefix(std::min(line.note.find_first_not_of(' '), line.note.size()));
   line.kind = ParameterLineKind::Assignment;
   line.groupLetter = t[5];
   line.groupDigit = t[6];

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis/parameter_table.h"
+#include "files/analysis_document.h"
 
 namespace wattora {
 
@@ -17,7 +18,12 @@ int FileDecimals(float step);
 // locale; a value that rounds to zero carries no sign.
 std::string FixedText(double value, int decimals);
 
-// The whole line (UTF-8, without its line end) for an entry and its current value.
+// The line of an entry and its current value, as a file holds it: the value within the
+// entry's limits, with the decimals of its step, and the unit and description after it.
+DocumentParameter DocumentParameterOf(const ParameterEntry& entry);
+
+// The whole line (UTF-8, without its line end).
+std::string FormatParameterLine(const DocumentParameter& parameter);
 std::string FormatParameterLine(const ParameterEntry& entry);
 
 enum class ParameterLineKind {
@@ -33,6 +39,8 @@ struct ParameterLine {
   char groupDigit = '1';
   int number = 0;
   double value = 0;
+  int decimals = 0;       // digits after the value's point
+  std::string_view note;  // the rest of the line after the value, without leading spaces
 };
 
 // Classifies a line whose leading and trailing spaces are already removed.

@@ -2,7 +2,7 @@
 
 #include "analysis/number_notation.h"
 #include "options/setup_settings.h"
-#include "ui/utf8.h"
+#include "analysis/utf8.h"
 
 namespace wattora {
 

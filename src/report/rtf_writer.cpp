@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ui/utf8.h"
+#include "analysis/utf8.h"
 
 namespace wattora {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "report/compound_file.h"
-#include "ui/utf8.h"
+#include "analysis/utf8.h"
 
 namespace wattora {
 namespace {

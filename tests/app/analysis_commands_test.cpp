@@ -13,6 +13,7 @@
 #include "files/file_test_support.h"
 #include "options/recent_analyses.h"
 #include "files/analysis_file_reader.h"
+#include "app/analysis_file_session.h"
 #include "files/analysis_file_writer.h"
 #include "options/memory_settings_store.h"
 
@@ -46,7 +47,7 @@ std::string PumpFileBytes() {
   pump.state.form.SetText("PREPFOR", "J\xC3\xBCrgen");
   pump.state.record.SetComparison(ComparisonSystem::DamperOrValve);
   RebuildTextLists(pump.state);
-  return FormatAnalysisFile(pump.state, "1.2.2024");
+  return FormatAnalysisFile(DocumentOfAnalysis(pump.state), "1.2.2024");
 }
 
 struct Commands : ActiveAnalysis {

@@ -8,7 +8,7 @@
 #include "app/cli/cli_options.h"
 #include "files/file_test_support.h"
 #include "ui/translation_table.h"
-#include "ui/utf8.h"
+#include "analysis/utf8.h"
 
 #if defined(__unix__)
 #include <sys/stat.h>

@@ -10,6 +10,7 @@
 #include "file_test_support.h"
 #include "app/analysis_commands.h"
 #include "files/analysis_file_reader.h"
+#include "app/analysis_file_session.h"
 #include "files/analysis_file_writer.h"
 #include "files/parameter_line.h"
 #include "options/memory_settings_store.h"
@@ -111,7 +112,7 @@ TEST(AnalysisFileRoundTrip, RandomAnalysesComeBackWithEveryValue) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     TestWindow written;
     RandomAnalysis(seed).Fill(written.state);
-    WriteBytes(path, FormatAnalysisFile(written.state, "1.1.2000"));
+    WriteBytes(path, FormatAnalysisFile(DocumentOfAnalysis(written.state), "1.1.2000"));
 
     TestWindow read;
     ASSERT_EQ(OpenNamedAnalysis(read.state, store, path), OpenOutcome::Loaded) << "seed " << seed;
@@ -149,11 +150,12 @@ TEST(AnalysisFileRoundTrip, TextsOutsideTheCodePageBecomeQuestionMarks) {
   w.state.form.SetText("QNUM", "Line\nbreak");
   RebuildTextLists(w.state);
   TestWindow r;
-  ASSERT_TRUE(ReadAnalysisText(r.state, FormatAnalysisFile(w.state, "d"), ReadPass::Check).complete);
+  const AnalysisDocument document = ReadAnalysisDocument(FormatAnalysisFile(DocumentOfAnalysis(w.state), "d"));
+  ASSERT_TRUE(CheckAnalysisDocument(r.state, document).complete);
   RebuildParameterTable(r.state);
-  ASSERT_TRUE(ReadAnalysisText(r.state, FormatAnalysisFile(w.state, "d"), ReadPass::Load).complete);
+  ASSERT_TRUE(LoadAnalysisDocument(r.state, document).complete);
   EXPECT_EQ(r.state.form.Text("PREPFOR"), "?hm \xE2\x82\xAC");
-  EXPECT_EQ(ReadAnalysisText(r.state, FormatAnalysisFile(w.state, "d"), ReadPass::Check).projectName, "Line break");
+  EXPECT_EQ(document.projectName, "Line break");
 }
 
 // Bytes of a complete fan file written by the program.
@@ -163,7 +165,7 @@ std::string WrittenFan() {
   w.state.form.SetText("PREPFOR", "Ann");
   StoreFieldsToTable(w.state);
   RebuildTextLists(w.state);
-  return FormatAnalysisFile(w.state, "1/2/2024");
+  return FormatAnalysisFile(DocumentOfAnalysis(w.state), "1/2/2024");
 }
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {

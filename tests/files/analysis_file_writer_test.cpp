@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/analysis_file_session.h"
 #include "files/analysis_file_writer.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ struct FanFile : ActiveAnalysis {
 
 TEST(AnalysisFileWriter, WritesEveryLineOfTheLayout) {
   FanFile w;
-  const std::string bytes = FormatAnalysisFile(w.state, "31.12.2024");
+  const std::string bytes = FormatAnalysisFile(DocumentOfAnalysis(w.state), "31.12.2024");
   EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
   const std::vector<std::string> lines = SplitCrLf(bytes);
   for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
@@ -87,7 +88,7 @@ TEST(AnalysisFileWriter, LeavesOutEmptyValueLinesButNotTheirEmptyLines) {
   w.state.form.SetText("QNUM", "");
   w.state.units.CurrencyChoice = 3;
   w.state.units.CurrencySymbol = "";
-  const std::vector<std::string> lines = SplitCrLf(FormatAnalysisFile(w.state, "d"));
+  const std::vector<std::string> lines = SplitCrLf(FormatAnalysisFile(DocumentOfAnalysis(w.state), "d"));
   const std::vector<std::string> part(lines.begin() + 29, lines.begin() + 45);
   const std::vector<std::string> expected = {"[CURRENCY-C1]", "", "", "[FLOWLOCK]", "", "0", "",
                                              "[SYSTEM]", "", "2", "", "[PROJECT NAME]", "", "",
@@ -109,7 +110,7 @@ TEST(AnalysisFileWriter, PumpWritesItsOwnUnitsAndTheCurrencySymbol) {
   w.state.table.At(8)->currentValue = -3;
   w.state.form.SetText("QNUM", "P");
   RebuildTextLists(w.state);
-  const std::vector<std::string> lines = SplitCrLf(FormatAnalysisFile(w.state, "d"));
+  const std::vector<std::string> lines = SplitCrLf(FormatAnalysisFile(DocumentOfAnalysis(w.state), "d"));
   EXPECT_EQ(lines[7], "PUMP");
   EXPECT_EQ(lines[15], "2");
   EXPECT_EQ(lines[19], "2");
@@ -123,7 +124,7 @@ TEST(AnalysisFileWriter, PumpWritesItsOwnUnitsAndTheCurrencySymbol) {
 TEST(AnalysisFileWriter, NumbersDoNotFollowTheProcessLocale) {
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
   FanFile w;
-  const std::string bytes = FormatAnalysisFile(w.state, "d");
+  const std::string bytes = FormatAnalysisFile(DocumentOfAnalysis(w.state), "d");
   std::setlocale(LC_ALL, "C");
   EXPECT_NE(bytes.find("P004=A1-04=0.100;"), std::string::npos);
 }

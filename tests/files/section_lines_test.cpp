@@ -7,6 +7,7 @@
 #include "app/energy_presenter.h"
 #include "file_test_support.h"
 #include "app/analysis_commands.h"
+#include "app/analysis_file_session.h"
 #include "files/analysis_file_writer.h"
 #include "options/memory_settings_store.h"
 
@@ -65,7 +66,7 @@ TEST_P(SectionLikeTexts, ComeBackAsTypedAndTheAnalysisStaysTheSame) {
   RebuildTextLists(saved.state);
   TempFolder folder;
   const std::string path = folder / "texts.DMC";
-  WriteBytes(path, FormatAnalysisFile(saved.state, "1.1.2000"));
+  WriteBytes(path, FormatAnalysisFile(DocumentOfAnalysis(saved.state), "1.1.2000"));
 
   ActiveAnalysis opened(ApplicationKind::Pump);
   MemorySettingsStore store;

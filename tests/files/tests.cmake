@@ -5,6 +5,6 @@ set(WATTORA_FILES_TESTS
   files/file_io_test.cpp
   files/settings_store_test.cpp
   files/analysis_file_writer_test.cpp
-  files/analysis_file_reader_test.cpp
+  files/analysis_document_test.cpp
   files/analysis_file_roundtrip_test.cpp
 )

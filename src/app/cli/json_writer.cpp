@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "ui/utf8.h"
+#include "analysis/utf8.h"
 
 namespace wattora {
 

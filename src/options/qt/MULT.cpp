@@ -7,7 +7,7 @@
 #include "options/qt/CLOGO.h"
 #include "options/qt/logo_picture.h"
 #include "options/settings_trouble.h"
-#include "ui/utf8.h"
+#include "analysis/utf8.h"
 #include "ui_MULT.h"
 
 namespace wattora {

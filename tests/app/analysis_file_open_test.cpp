@@ -1,13 +1,15 @@
+// The questions the open command asks about a read file, and what it applies of it.
 #include "app/main_window.h"
-#include "files/analysis_file_reader.h"
+#include "app/analysis_file_session.h"
+#include "app/analysis_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "analysis/number_notation.h"
-#include "file_test_support.h"
-#include "files/analysis_file_writer.h"
+#include "files/analysis_file_reader.h"
+#include "files/file_test_support.h"
 #include "ui/translation_table.h"
 
 namespace wattora {
@@ -17,18 +19,21 @@ using testing::CrLf;
 using testing::RequiredFanSections;
 using testing::TestWindow;
 
-// The check pass, the table rebuilt for the file's application and units, the load pass.
+// The file read, the check pass, the table rebuilt for the file's application and units, the
+// load pass.
 struct Reading : TestWindow {
+  AnalysisDocument document;
   FileReadResult check;
   FileReadResult load;
 
   bool Read(std::string_view bytes) {
-    check = ReadAnalysisText(state, bytes, ReadPass::Check);
+    document = ReadAnalysisDocument(bytes);
+    check = CheckAnalysisDocument(state, document);
     if (!check.complete) return false;
     state.record.Application =
-        check.applicationType == kFileTypePump ? ApplicationKind::Pump : ApplicationKind::Fan;
+        document.applicationType == kFileTypePump ? ApplicationKind::Pump : ApplicationKind::Fan;
     RebuildParameterTable(state);
-    load = ReadAnalysisText(state, bytes, ReadPass::Load);
+    load = LoadAnalysisDocument(state, document);
     return load.complete;
   }
   std::vector<std::string> Keys() const {
@@ -54,13 +59,13 @@ std::vector<std::string> Replaced(std::string_view section, const char* value) {
   return lines;
 }
 
-TEST(AnalysisFileReader, RequiredSectionsAloneMakeACompleteFile) {
+TEST(AnalysisFileOpen, RequiredSectionsAloneMakeACompleteFile) {
   Reading r;  // no "[FILE INFO]" at all: the reader does not look at it
   ASSERT_TRUE(r.Read(CrLf(RequiredFanSections())));
   EXPECT_TRUE(r.Keys().empty());
-  EXPECT_EQ(r.check.applicationType, kFileTypeFan);
-  EXPECT_FALSE(r.check.legacy);
-  EXPECT_EQ(r.check.projectName, "");
+  EXPECT_EQ(r.document.applicationType, kFileTypeFan);
+  EXPECT_FALSE(r.document.Legacy());
+  EXPECT_EQ(r.document.projectName, "");
 }
 
 struct CompletenessCase {
@@ -77,7 +82,7 @@ TEST_P(Completeness, ReportsTheFirstMissingSection) {
   const CompletenessCase& c = GetParam();
   Reading r;
   const UnitSettings before = r.state.units;
-  const FileReadResult result = ReadAnalysisText(r.state, CrLf(c.lines), ReadPass::Check);
+  const FileReadResult result = CheckAnalysisDocument(r.state, ReadAnalysisDocument(CrLf(c.lines)));
   if (c.key == nullptr) {
     EXPECT_TRUE(result.complete);
     EXPECT_TRUE(r.ui.Messages().empty());
@@ -136,19 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
                           "[FLOWLOCK]", "1", "[SYSTEM]", "1"},
                          nullptr}));
 
-TEST(AnalysisFileReader, LaterAcceptedValuesWinAndUnknownBracketsAreOrdinaryLines) {
+TEST(AnalysisFileOpen, LaterAcceptedValuesWinAndUnknownBracketsAreOrdinaryLines) {
   Reading r;
   ASSERT_TRUE(r.Read(CrLf(With(RequiredFanSections(),
                                {"[SYSTEM]", "9", "1", "[PROJECT NAME]", "[NOT A SECTION]",
                                 "[CURRENCY]", "2", "x", "[CURVE]", "NON-HORIZONTAL", "[FLOWLOCK]", "0"}))));
-  EXPECT_EQ(r.check.projectName, "[NOT A SECTION]");
+  EXPECT_EQ(r.document.projectName, "[NOT A SECTION]");
   EXPECT_EQ(r.state.record.Comparison(), ComparisonSystem::ConstantVolume);
   EXPECT_EQ(r.state.units.CurrencySymbol, "\xE2\x82\xAC");
   EXPECT_FALSE(r.state.form.Checked("HORIZ"));
   EXPECT_TRUE(r.state.form.Checked("LOCKA149"));
 }
 
-TEST(AnalysisFileReader, ALaterApplicationAsksForItsUnitsAgain) {
+TEST(AnalysisFileOpen, ALaterApplicationAsksForItsUnitsAgain) {
   // Pressure index 5 exists for a pump only: after the switch to a fan it must not stay.
   Reading r;
   const std::vector<std::string> pumpFirst = {"[APPLICATION]", "PUMP", "[PRESSURE]", "5",
@@ -164,7 +169,7 @@ TEST(AnalysisFileReader, ALaterApplicationAsksForItsUnitsAgain) {
   EXPECT_EQ(again.state.units.FanPressureUnit, 2);
 }
 
-TEST(AnalysisFileReader, CheckPassAppliesUnitsAndStoresNothing) {
+TEST(AnalysisFileOpen, CheckPassAppliesUnitsAndStoresNothing) {
   Reading r;
   r.state.table.At(1)->currentValue = 5;
   r.state.form.SetText("PREPFOR", "before");
@@ -173,9 +178,9 @@ TEST(AnalysisFileReader, CheckPassAppliesUnitsAndStoresNothing) {
                                        "[FLOWLOCK]", "0", "[SYSTEM]", "3", "[CURVE]", "NON-HORIZONTAL",
                                        "[CUSTOMER INFO]", "Someone", "[DATA RUXS]", "P001=A1-01=12;"},
                                       {}));
-  const FileReadResult check = ReadAnalysisText(r.state, bytes, ReadPass::Check);
-  ASSERT_TRUE(check.complete);
-  EXPECT_EQ(check.applicationType, kFileTypePump);
+  const AnalysisDocument document = ReadAnalysisDocument(bytes);
+  ASSERT_TRUE(CheckAnalysisDocument(r.state, document).complete);
+  EXPECT_EQ(document.applicationType, kFileTypePump);
   EXPECT_EQ(r.state.units.PumpPressureUnit, 3);
   EXPECT_EQ(r.state.units.PumpFlowUnit, 2);
   EXPECT_EQ(r.state.units.FanPressureUnit, 0);
@@ -190,7 +195,7 @@ TEST(AnalysisFileReader, CheckPassAppliesUnitsAndStoresNothing) {
   r.state.units.PumpPressureUnit = 0;
   r.state.record.Application = ApplicationKind::Pump;
   RebuildParameterTable(r.state);
-  ASSERT_TRUE(ReadAnalysisText(r.state, bytes, ReadPass::Load).complete);
+  ASSERT_TRUE(LoadAnalysisDocument(r.state, document).complete);
   EXPECT_EQ(r.state.units.PumpPressureUnit, 0);
   EXPECT_EQ(r.Value(1), 12);
   EXPECT_EQ(r.state.form.Text("PREPFOR"), "Someone");
@@ -198,7 +203,7 @@ TEST(AnalysisFileReader, CheckPassAppliesUnitsAndStoresNothing) {
   EXPECT_EQ(r.state.record.Comparison(), ComparisonSystem::DamperOrValve);  // code 3
 }
 
-TEST(AnalysisFileReader, FixedCurrenciesTakeTheirOwnSymbol) {
+TEST(AnalysisFileOpen, FixedCurrenciesTakeTheirOwnSymbol) {
   for (auto [index, symbol] : {std::pair{"0", "$"}, {"1", "\xC2\xA3 "}, {"2", "\xE2\x82\xAC"}}) {
     Reading r;
     ASSERT_TRUE(r.Read(CrLf(With(Replaced("[CURRENCY]", index), {"[CURRENCY-C1]", "XY"}))));
@@ -206,7 +211,7 @@ TEST(AnalysisFileReader, FixedCurrenciesTakeTheirOwnSymbol) {
   }
 }
 
-TEST(AnalysisFileReader, CustomerAndCostLinesAreCountedOverTheWholeFile) {
+TEST(AnalysisFileOpen, CustomerAndCostLinesAreCountedOverTheWholeFile) {
   Reading r;
   const std::string long70(70, 'c');
   const std::string name25 = "Crane and rigging, 2 days";
@@ -228,7 +233,7 @@ TEST(AnalysisFileReader, CustomerAndCostLinesAreCountedOverTheWholeFile) {
   EXPECT_EQ(r.state.form.Text("OTHER1_ANU_C"), "");
 }
 
-TEST(AnalysisFileReader, ValuesUpToOneAboveTheMaximumLoad) {
+TEST(AnalysisFileOpen, ValuesUpToOneAboveTheMaximumLoad) {
   Reading r;  // hours per day: 1 to 24
   ASSERT_TRUE(r.Read(CrLf(With(RequiredFanSections(),
                                {"[DATA RUXS]", "P001=A1-01=25;", "P002=A1-02=1;", "P003=A1-03=0.5;"}))));
@@ -238,7 +243,7 @@ TEST(AnalysisFileReader, ValuesUpToOneAboveTheMaximumLoad) {
   ASSERT_EQ(r.ui.Messages().size(), 1u);
 }
 
-TEST(AnalysisFileReader, ValueOutOfRangeAsksAndKeepsTheValue) {
+TEST(AnalysisFileOpen, ValueOutOfRangeAsksAndKeepsTheValue) {
   Reading r;
   r.ui.QueueAnswer(Button::Yes);
   ASSERT_TRUE(r.Read(CrLf(With(RequiredFanSections(), {"[DATA RUXS]", "P001=A1-01=25.01;", "P002=A1-02=5;"}))));
@@ -251,7 +256,7 @@ TEST(AnalysisFileReader, ValueOutOfRangeAsksAndKeepsTheValue) {
   EXPECT_EQ(m.text, "Hours per day out of range!\r\rMinimum: 1.00\rMaximum: 24.00\r\rContinue?");
 }
 
-TEST(AnalysisFileReader, TheRangeMessageNamesTheParameterInTheLanguage) {
+TEST(AnalysisFileOpen, TheRangeMessageNamesTheParameterInTheLanguage) {
   Reading r;
   SetActiveLanguage(1);
   const bool read = r.Read(CrLf(With(RequiredFanSections(), {"[DATA RUXS]", "P001=A1-01=25.01;"})));
@@ -269,7 +274,7 @@ TEST(AnalysisFileReader, TheRangeMessageNamesTheParameterInTheLanguage) {
   }
 }
 
-TEST(AnalysisFileReader, RangeLimitsFollowTheDisplayNotation) {
+TEST(AnalysisFileOpen, RangeLimitsFollowTheDisplayNotation) {
   Reading r;
   ApplyNumberNotation(r.state.units, 2);
   ASSERT_TRUE(r.Read(CrLf(With(RequiredFanSections(), {"[DATA RUXS]", "P009=A1-09=-1;"}))));
@@ -293,25 +298,26 @@ TEST_P(StopAtQuestion, GoesOnOrStopsTheRead) {
   const std::string bytes = CrLf(With(RequiredFanSections(),
                                       {"[DATA RUXS]", "P002=A1-02=3;", c.line, "P003=A1-03=9;",
                                        "[CUSTOMER INFO]", "Someone"}));
+  // A malformed line is asked about in the check pass, the others when values are stored.
+  const bool malformed = std::string_view(c.key) == "IDS_8";
   {
-    Reading r;  // going on
+    Reading r;  // going on: each question once
     ASSERT_TRUE(r.Read(bytes));
-    // A malformed line is asked about in both passes, the others only when values are stored.
-    const std::size_t asked = std::string_view(c.key) == "IDS_8" ? 2 : 1;
-    ASSERT_EQ(r.Keys(), std::vector<std::string>(asked, c.key));
+    ASSERT_EQ(r.Keys(), std::vector<std::string>{c.key});
     EXPECT_EQ(r.ui.Messages()[0].type, c.type);
     EXPECT_EQ(r.Value(3), 9);
     EXPECT_EQ(r.state.form.Text("PREPFOR"), "Someone");
   }
   Reading r;  // stopping: values stored before stay, nothing else is applied
-  r.state.record.Application = ApplicationKind::Fan;
-  RebuildParameterTable(r.state);
   r.ui.QueueAnswer(c.stop);
-  const FileReadResult load = ReadAnalysisText(r.state, bytes, ReadPass::Load);
-  EXPECT_FALSE(load.complete);
-  EXPECT_TRUE(load.stopped);
-  EXPECT_EQ(r.Value(2), 3);
-  EXPECT_EQ(r.Value(3), 52);
+  EXPECT_FALSE(r.Read(bytes));
+  const FileReadResult& stopped = malformed ? r.check : r.load;
+  EXPECT_FALSE(stopped.complete);
+  EXPECT_TRUE(stopped.stopped);
+  if (!malformed) {
+    EXPECT_EQ(r.Value(2), 3);
+    EXPECT_EQ(r.Value(3), 52);
+  }
   EXPECT_EQ(r.state.form.Text("PREPFOR"), "");
   EXPECT_EQ(r.ui.Messages().size(), 1u);  // no completeness message after a stop
 }
@@ -323,34 +329,34 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"P001=A1-60=24;", "IDS_5", MessageType::Error, Button::Abort},
                       StopCase{"P001=A1-01=99;", "IDS_1", MessageType::Error, Button::Abort}));
 
-TEST(AnalysisFileReader, MalformedLineBeepsAndNamesItsLineInBothPasses) {
+TEST(AnalysisFileOpen, MalformedLineBeepsAndNamesItsLineOnce) {
   Reading r;
   ASSERT_TRUE(r.Read(CrLf(With(RequiredFanSections(), {"[DATA RUXS]", "P001=A1-01=;"}))));
-  ASSERT_EQ(r.ui.Messages().size(), 2u);
+  ASSERT_EQ(r.ui.Messages().size(), 1u);
   EXPECT_EQ(r.ui.Messages()[0].text, "Error in line : 18 !");
   EXPECT_EQ(r.ui.Messages()[0].buttons, (std::vector<Button>{Button::OK, Button::Cancel}));
-  EXPECT_EQ(r.ui.Beeps(), 2);
+  EXPECT_EQ(r.ui.Beeps(), 1);
 
   // Stopping in the check pass: no units applied.
   Reading s;
   s.ui.QueueAnswer(Button::Cancel);
-  const FileReadResult check = ReadAnalysisText(
-      s.state, CrLf(With(Replaced("[POWER]", "1"), {"[DATA RUXS]", "P001=A1-01=;"})), ReadPass::Check);
+  const FileReadResult check = CheckAnalysisDocument(
+      s.state, ReadAnalysisDocument(CrLf(With(Replaced("[POWER]", "1"), {"[DATA RUXS]", "P001=A1-01=;"}))));
   EXPECT_TRUE(check.stopped);
   EXPECT_FALSE(check.complete);
   EXPECT_EQ(s.state.units.PowerUnit, 0);
 }
 
-TEST(AnalysisFileReader, StopOnTheLastLineStillStops) {
+TEST(AnalysisFileOpen, StopOnTheLastLineStillStops) {
   Reading r;
   r.ui.QueueAnswer(Button::Cancel);
   const FileReadResult result =
-      ReadAnalysisText(r.state, CrLf(With(RequiredFanSections(), {"[DATA RUXS]", "P001=A1-01=x"})), ReadPass::Check);
+      CheckAnalysisDocument(r.state, ReadAnalysisDocument(CrLf(With(RequiredFanSections(), {"[DATA RUXS]", "P001=A1-01=x"}))));
   EXPECT_TRUE(result.stopped);
   EXPECT_FALSE(result.complete);
 }
 
-TEST(AnalysisFileReader, LegacyFilesFixTheirUnits) {
+TEST(AnalysisFileOpen, LegacyFilesFixTheirUnits) {
   struct Case { const char* application; const char* units; int pumpPressure; } cases[] = {
       {"PUMP", "1", 0}, {"PUMP", "0", 1}, {"PUMP", "3", 1}, {"FAN", "4", 0}};
   for (const Case& c : cases) {
@@ -367,7 +373,7 @@ TEST(AnalysisFileReader, LegacyFilesFixTheirUnits) {
                              "[CURVE]", "HORIZONTAL", "[FLOWLOCK]", "1", "[SYSTEM]", "5", "[DATA RUXS]",
                              "P004=A1-04=10;"})))
         << c.application << c.units;
-    EXPECT_TRUE(r.check.legacy);
+    EXPECT_TRUE(r.document.Legacy());
     EXPECT_EQ(r.state.units.PowerUnit, 0);
     EXPECT_EQ(r.state.units.CurrencyChoice, 0);
     EXPECT_EQ(r.state.units.CurrencySymbol, "$");
@@ -382,6 +388,26 @@ TEST(AnalysisFileReader, LegacyFilesFixTheirUnits) {
     }
     EXPECT_FLOAT_EQ(r.Value(4), 0.1f);  // held in hundredths
   }
+}
+
+// The open command asks about malformed lines in its first pass and about the values in
+// the file's order in its second, each question once.
+TEST(AnalysisFileOpen, TheOpenCommandAsksEachQuestionOnceInOrder) {
+  const std::string bytes = CrLf(With(RequiredFanSections(), {"[DATA RUXS]", "P001=A1-01=99;", "P002=A1-02=x",
+                                                              "P060=A1-01=24;", "P001=A1-60=24;"}));
+  Reading r;
+  EXPECT_EQ(OpenAnalysisBytes(r.state, bytes, "x.DMC"), OpenOutcome::Loaded);
+  EXPECT_EQ(r.Keys(), (std::vector<std::string>{"IDS_8", "IDS_1", "IDS_6", "IDS_5"}));
+  EXPECT_EQ(r.ui.Messages()[0].text, "Error in line : 19 !");
+  EXPECT_EQ(r.ui.Beeps(), 1);
+  EXPECT_EQ(r.state.record.CurrentFileName, "x.DMC");
+
+  Reading stopped;  // Abort at the second pass's first question: the rest is not asked
+  stopped.ui.QueueAnswer(Button::OK);
+  stopped.ui.QueueAnswer(Button::Abort);
+  EXPECT_EQ(OpenAnalysisBytes(stopped.state, bytes, "x.DMC"), OpenOutcome::Refused);
+  EXPECT_EQ(stopped.Keys(), (std::vector<std::string>{"IDS_8", "IDS_1"}));
+  EXPECT_EQ(stopped.state.record.CurrentFileName, "");
 }
 
 }  // namespace
