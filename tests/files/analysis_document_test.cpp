@@ -12,7 +12,7 @@
 #include "app/cli/calc_command.h"
 #include "app/main_window.h"
 #include "app/analysis_generator.h"
-#include "energy/costs.h"
+#include "app/energy_presenter.h"
 #include "files/analysis_file_reader.h"
 #include "files/analysis_file_writer.h"
 #include "files/file_test_support.h"
