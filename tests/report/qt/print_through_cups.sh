@@ -65,9 +65,12 @@ CONF
 cupsd -f -c "$folder/cupsd.conf" -s "$folder/cups-files.conf" &
 pid=$!
 export CUPS_SERVER="$folder/cups.sock"
-for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
-lpstat -r >/dev/null || { echo "the private scheduler did not start"; cat "$folder/log/error_log" 2>/dev/null; exit 1; }
-lpadmin -p WattoraPDF -E -v "keepfile:$folder/out/printed.pdf" -m raw 2>/dev/null
+# lpstat -r succeeds whether or not the scheduler runs; its words say which.
+running() { [ -S "$folder/cups.sock" ] && lpstat -r 2>/dev/null | grep -q 'scheduler is running'; }
+for _ in $(seq 100); do running && break; sleep 0.1; done
+running || { echo "the private scheduler did not start"; cat "$folder/log/error_log" 2>/dev/null; exit 1; }
+lpadmin -p WattoraPDF -E -v "keepfile:$folder/out/printed.pdf" -m raw ||
+  { echo "the test queue could not be made"; cat "$folder/log/error_log" 2>/dev/null; exit 1; }
 
 export WATTORA_TEST_PRINTER=WattoraPDF
 export WATTORA_TEST_PRINTED="$folder/out/printed.pdf"
