@@ -8,22 +8,11 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli_runner.h"
 #include "files/file_test_support.h"
 
 namespace wattora {
 namespace {
-
-int RunCliWith(std::vector<std::string> args, std::string& out, std::string& err) {
-  std::vector<char*> argv;
-  std::string program = "wattora-cli";
-  argv.push_back(program.data());
-  for (auto& a : args) argv.push_back(a.data());
-  std::ostringstream o, e;
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), o, e);
-  out = o.str();
-  err = e.str();
-  return status;
-}
 
 const std::string kFan = std::string(WATTORA_SOURCE_EXAMPLES) + "/fan_office_tower.DMC";
 

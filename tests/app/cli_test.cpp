@@ -1,4 +1,5 @@
 #include "app/cli/cli.h"
+#include "app/cli_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -18,23 +19,11 @@
 namespace wattora {
 namespace {
 
-int RunWith(std::vector<std::string> args, std::string& out, std::string& err) {
-  std::vector<char*> argv;
-  std::string program = "wattora-cli";
-  argv.push_back(program.data());
-  for (auto& a : args) argv.push_back(a.data());
-  std::ostringstream o, e;
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), o, e);
-  out = o.str();
-  err = e.str();
-  return status;
-}
-
 TEST(Cli, VersionAndWrongArguments) {
   std::string out, err;
-  EXPECT_EQ(RunWith({"--version"}, out, err), 0);
+  EXPECT_EQ(RunCliWith({"--version"}, out, err), 0);
   EXPECT_EQ(out, "V1.21\n");
-  EXPECT_EQ(RunWith({"--bogus"}, out, err), 2);
+  EXPECT_EQ(RunCliWith({"--bogus"}, out, err), 2);
   EXPECT_FALSE(err.empty());
 }
 
@@ -46,7 +35,7 @@ namespace {
 
 TEST(CliCalc, IncompletePumpEndsEarlyWithTheStepTwoMessage) {
   std::string out, err;
-  EXPECT_EQ(RunWith({"calc", "--new", "pump"}, out, err), 1);
+  EXPECT_EQ(RunCliWith({"calc", "--new", "pump"}, out, err), 1);
   EXPECT_NE(out.find("\"application\":\"PUMP\""), std::string::npos);
   EXPECT_NE(out.find("\"page\":1"), std::string::npos);
   EXPECT_NE(out.find("{\"type\":\"information\",\"key\":\"IDS_22\",\"text\":\"Please fill out all "
@@ -61,7 +50,7 @@ TEST(CliCalc, IncompletePumpEndsEarlyWithTheStepTwoMessage) {
 
 TEST(CliCalc, SetTypesWithTheKeyFilterAndLeavesTheField) {
   std::string out, err;
-  RunWith({"calc", "--option", "NTU=2", "--new", "fan", "--set", "A109=1234,6", "--set",
+  RunCliWith({"calc", "--option", "NTU=2", "--new", "fan", "--set", "A109=1234,6", "--set",
            "QNUM1=Pla:nt", "--page", "1"},
           out, err);
   EXPECT_NE(out.find("\"A109\":\"1.235\""), std::string::npos) << out;
@@ -84,7 +73,7 @@ TEST(CliCalc, WrongArgumentsExitWithTwo) {
   };
   for (const auto& args : cases) {
     std::string out, err;
-    EXPECT_EQ(RunWith(args, out, err), 2) << args.back();
+    EXPECT_EQ(RunCliWith(args, out, err), 2) << args.back();
     EXPECT_FALSE(err.empty());
   }
 }
@@ -105,7 +94,7 @@ TEST(CliCalc, UnreadableFileSaysWhichAndWhy) {
 #endif
   for (const auto& [path, why] : cases) {
     std::string out, err;
-    EXPECT_EQ(RunWith({"calc", path}, out, err), 1) << path;
+    EXPECT_EQ(RunCliWith({"calc", path}, out, err), 1) << path;
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, "wattora-cli calc: cannot read " + path + ": " + why + "\n");
   }
@@ -116,7 +105,7 @@ TEST(CliCalc, UnreadableFileSaysWhichAndWhy) {
 
 TEST(CliCalc, JsonIsValidUtf8WhateverBytesAreTyped) {
   std::string out, err;
-  EXPECT_EQ(RunWith({"calc", "--option", "CRU=3", "--option", "CCT=\xE2\x82", "--new", "fan", "--set",
+  EXPECT_EQ(RunCliWith({"calc", "--option", "CRU=3", "--option", "CCT=\xE2\x82", "--new", "fan", "--set",
                      "PREPFOR=A\xFF\xC3(\xED\xA0\x80\xC3\xA4", "--page", "1"},
                     out, err),
             0);
@@ -138,18 +127,18 @@ TEST(CliCalc, DoubleDashEndsTheOptions) {
     ~InFolder() { std::filesystem::current_path(before); }
   } inFolder(folder.Path());
   std::string out, err;
-  EXPECT_EQ(RunWith({"calc", "-fan.DMC"}, out, err), 2);
+  EXPECT_EQ(RunCliWith({"calc", "-fan.DMC"}, out, err), 2);
   EXPECT_NE(err.find("wattora-cli calc: unknown option -fan.DMC"), std::string::npos) << err;
-  EXPECT_EQ(RunWith({"calc", "--page", "1", "--", "-fan.DMC"}, out, err), 0) << err;
+  EXPECT_EQ(RunCliWith({"calc", "--page", "1", "--", "-fan.DMC"}, out, err), 0) << err;
   EXPECT_NE(out.find("\"QNUM\":\"Office Tower AHU-3\""), std::string::npos) << out;
   // After "--" even an option's name is a file name.
-  EXPECT_EQ(RunWith({"calc", "--", "--new"}, out, err), 1);
+  EXPECT_EQ(RunCliWith({"calc", "--", "--new"}, out, err), 1);
   EXPECT_EQ(err.rfind("wattora-cli calc: cannot read --new", 0), 0u) << err;
-  EXPECT_EQ(RunWith({"calc", "--", "-fan.DMC", "other.DMC"}, out, err), 2);
-  EXPECT_EQ(RunWith({"report", "--rtf", "-report", "--", "-fan.DMC"}, out, err), 0) << err;
+  EXPECT_EQ(RunCliWith({"calc", "--", "-fan.DMC", "other.DMC"}, out, err), 2);
+  EXPECT_EQ(RunCliWith({"report", "--rtf", "-report", "--", "-fan.DMC"}, out, err), 0) << err;
   EXPECT_TRUE(std::filesystem::is_regular_file("-report.rtf"));
   // The report command's messages carry its own name, calc's reading of the arguments included.
-  EXPECT_EQ(RunWith({"report", "--bogus", "--rtf", "x"}, out, err), 2);
+  EXPECT_EQ(RunCliWith({"report", "--bogus", "--rtf", "x"}, out, err), 2);
   EXPECT_EQ(err.rfind("wattora-cli report: unknown option --bogus\n", 0), 0u) << err;
 }
 
@@ -171,7 +160,7 @@ TEST(CliOptions, ReportBlocksKeepAtMost240Characters) {
 
 TEST(CliCalc, LanguageOneShowsTheGermanTexts) {
   std::string out, err;
-  EXPECT_EQ(RunWith({"calc", "--option", "LANGUAGE=1", "--new", "pump"}, out, err), 1);
+  EXPECT_EQ(RunCliWith({"calc", "--option", "LANGUAGE=1", "--new", "pump"}, out, err), 1);
   EXPECT_EQ(err, "");
   EXPECT_NE(out.find("\"key\":\"IDS_22\",\"text\":\"Bitte füllen Sie alle Felder in SCHRITT 2 aus"),
             std::string::npos) << out;
