@@ -50,6 +50,16 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
       }
       return args[++i];
     };
+    // The option's value, refused when empty.
+    auto filled = [&](std::string_view what) -> std::optional<std::string> {
+      auto value = next();
+      if (!value) return std::nullopt;
+      if (value->empty()) {
+        err << label << ": " << arg << " needs " << what << "\n";
+        return std::nullopt;
+      }
+      return std::string(*value);
+    };
     if (!option) {
       if (!request.file.empty()) {
         err << label << ": more than one file given\n";
@@ -92,29 +102,17 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
         return std::nullopt;
       }
     } else if (arg == "--save-as") {
-      auto value = next();
+      auto value = filled("a file name");
       if (!value) return std::nullopt;
-      if (value->empty()) {
-        err << label << ": --save-as needs a file name\n";
-        return std::nullopt;
-      }
-      request.saveAs = std::string(*value);
+      request.saveAs = std::move(*value);
     } else if (arg == "--duty-from") {
-      auto value = next();
+      auto value = filled("a file name");
       if (!value) return std::nullopt;
-      if (value->empty()) {
-        err << label << ": --duty-from needs a file name\n";
-        return std::nullopt;
-      }
-      request.dutyFile = std::string(*value);
+      request.dutyFile = std::move(*value);
     } else if (arg == "--duty-column") {
-      auto value = next();
+      auto value = filled("a column name or number");
       if (!value) return std::nullopt;
-      if (value->empty()) {
-        err << label << ": --duty-column needs a column name or number\n";
-        return std::nullopt;
-      }
-      request.dutyImport.column = std::string(*value);
+      request.dutyImport.column = std::move(*value);
     } else if (arg == "--duty-unit") {
       auto value = next();
       if (!value) return std::nullopt;

@@ -14,6 +14,13 @@ void NumberArray(JsonWriter& json, std::span<const double> values) {
   json.EndArray();
 }
 
+template <typename Integers>
+void IntegerArray(JsonWriter& json, const Integers& values) {
+  json.BeginArray();
+  for (const auto v : values) json.Integer(v);
+  json.EndArray();
+}
+
 void Messages(JsonWriter& json, const ScriptedUserInterface& ui) {
   json.BeginArray();
   for (const MessageRequest& m : ui.Messages()) {
@@ -63,9 +70,7 @@ void Curve(JsonWriter& json, const MainWindowState& state) {
 void Duty(JsonWriter& json, const DutyCycle& duty) {
   json.BeginObject();
   json.Key("DutyShare");
-  json.BeginArray();
-  for (int share : duty.DutyShare) json.Integer(share);
-  json.EndArray();
+  IntegerArray(json, duty.DutyShare);
   json.Key("DutyTotal");
   json.Integer(duty.DutyTotal);
   json.Key("OperatingHours");
@@ -134,9 +139,7 @@ void DutyImport(JsonWriter& json, const DutyImportResult& d) {
   json.Key("ignored_rows");
   json.Integer(d.ignoredRows);
   json.Key("first_ignored_lines");
-  json.BeginArray();
-  for (long long line : d.firstIgnoredLines) json.Integer(line);
-  json.EndArray();
+  IntegerArray(json, d.firstIgnoredLines);
   json.Key("gaps");
   json.Integer(d.gaps);
   json.Key("operating_hours");
@@ -146,9 +149,7 @@ void DutyImport(JsonWriter& json, const DutyImportResult& d) {
   if (d.timed) json.Number(d.coveredHours);
   else json.Null();
   json.Key("shares");
-  json.BeginArray();
-  for (int share : d.shares) json.Integer(share);
-  json.EndArray();
+  IntegerArray(json, d.shares);
   json.EndObject();
 }
 
