@@ -98,12 +98,19 @@ void UnitLabels::Refresh(const AnalysisRecord& record, const UnitSettings& units
   AssignIncentiveRateCaption(text_, units);
   incentive_.SetCaption(text_);
   // The language may have changed since the form was built.
-  for (std::size_t i = 0; i < kTimeFields.size(); ++i) {
-    time_[i]->SetCaption(MainWindowCaption(kTimeFields[i].label, kTimeFields[i].english));
+  const int language = ActiveLanguage();
+  if (language != wordsLanguage_ || kind != wordsApplication_) {
+    for (std::size_t i = 0; i < kTimeFields.size(); ++i) {
+      timeWords_[i] = MainWindowCaption(kTimeFields[i].label, kTimeFields[i].english);
+    }
+    curveGraphWords_ = kind == ApplicationKind::Pump
+                           ? MainWindowCaption("G2_Pump", "Pump/Control Curve")
+                           : MainWindowCaption("G2", "Fan/Control Curve");
+    wordsLanguage_ = language;
+    wordsApplication_ = kind;
   }
-  curveGraphChoice_.SetCaption(kind == ApplicationKind::Pump
-                                   ? MainWindowCaption("G2_Pump", "Pump/Control Curve")
-                                   : MainWindowCaption("G2", "Fan/Control Curve"));
+  for (std::size_t i = 0; i < kTimeFields.size(); ++i) time_[i]->SetCaption(timeWords_[i]);
+  curveGraphChoice_.SetCaption(curveGraphWords_);
 }
 
 }  // namespace wattora

@@ -42,6 +42,12 @@ class UnitLabels {
   Label& incentive_;
   Choice& curveGraphChoice_;
   std::string text_;
+  // The words in the active language, looked up again only when the language or the
+  // application changed (the tables do not change while the program runs).
+  int wordsLanguage_ = -1;
+  ApplicationKind wordsApplication_ = ApplicationKind::None;
+  std::array<std::string_view, 3> timeWords_{};
+  std::string_view curveGraphWords_;
 };
 
 }  // namespace wattora
