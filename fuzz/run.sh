@@ -12,6 +12,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DWATTORA_BUILD_FUZZ=ON -DWATTORA_BUILD_GUI=OFF -DWATTORA_BUILD_BENCH=OFF -DWATTORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target wattora_file_fuzz wattora_session_fuzz
 
