@@ -12,6 +12,7 @@
 #include "options/EngUnits.h"
 #include "options/main_window_settings.h"
 #include "options/settings_trouble.h"
+#include "options/setup_settings.h"
 #include "options/recent_analyses.h"
 #include "session/field_binding.h"
 #include "session/step2_panels.h"
@@ -87,7 +88,8 @@ bool AnalysisActive(const MainWindowState& state) { return state.record.Applicat
 // The introduction screen's check box goes into option "L8", in memory and in the store.
 void StoreIntroductionChoice(MainWindow& window) {
   window.options.ShowIntroduction = window.form.Checked(kIntroductionCheckBox);
-  WriteBool(window.setupStore, "PROGRAM", "L8", window.options.ShowIntroduction);
+  WriteBool(window.setupStore, setup_names::kProgramSection, setup_names::kShowIntroduction,
+            window.options.ShowIntroduction);
 }
 
 }  // namespace
@@ -176,7 +178,8 @@ void StartAnalysisCommand(MainWindow& window, ApplicationKind kind) {
     SetupOverviewContent content = SetupOverviewFor(window.units, window.options);
     const SetupOverviewResult result = window.ui.ShowSetupOverview(content);
     CloseSetupOverview(window.options, content);
-    WriteBool(window.setupStore, "PROGRAM", "L9", window.options.ShowSetupOverview);
+    WriteBool(window.setupStore, setup_names::kProgramSection, setup_names::kShowSetupOverview,
+              window.options.ShowSetupOverview);
     if (result == SetupOverviewResult::Cancelled) return;
     if (result == SetupOverviewResult::ChangeSetup) ProgramSetupCommand(window, 0);
   }

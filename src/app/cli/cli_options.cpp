@@ -31,12 +31,12 @@ std::string ApplyCliOption(UnitSettings& units, ProgramOptions& options, std::st
     int UnitSettings::*field;
   };
   static constexpr IndexOption kIndexOptions[] = {
-      {"FPU", kFanPressureUnitCount, &UnitSettings::FanPressureUnit},
-      {"FFU", kFanFlowUnitCount, &UnitSettings::FanFlowUnit},
-      {"PPU", kPumpPressureUnitCount, &UnitSettings::PumpPressureUnit},
-      {"PFU", kPumpFlowUnitCount, &UnitSettings::PumpFlowUnit},
-      {"PWU", 2, &UnitSettings::PowerUnit},
-      {"CRU", 4, &UnitSettings::CurrencyChoice},
+      {setup_names::kFanPressureUnit, kFanPressureUnitCount, &UnitSettings::FanPressureUnit},
+      {setup_names::kFanFlowUnit, kFanFlowUnitCount, &UnitSettings::FanFlowUnit},
+      {setup_names::kPumpPressureUnit, kPumpPressureUnitCount, &UnitSettings::PumpPressureUnit},
+      {setup_names::kPumpFlowUnit, kPumpFlowUnitCount, &UnitSettings::PumpFlowUnit},
+      {setup_names::kPowerUnit, 2, &UnitSettings::PowerUnit},
+      {setup_names::kCurrencyChoice, 4, &UnitSettings::CurrencyChoice},
   };
   for (const IndexOption& option : kIndexOptions) {
     if (key != option.key) continue;
@@ -48,18 +48,18 @@ std::string ApplyCliOption(UnitSettings& units, ProgramOptions& options, std::st
     UpdateCurrencySymbol(units);
     return {};
   }
-  if (key == "CCT") {
+  if (key == setup_names::kCustomCurrency) {
     units.CustomCurrency = std::string(Utf8Prefix(value, kCustomCurrencyLength));
     UpdateCurrencySymbol(units);
     return {};
   }
-  if (key == "NTU") {
+  if (key == setup_names::kNumberNotation) {
     int notation = 0;
     if (!ReadIndex(value, 3, notation)) return "option NTU expects 0 to 2";
     ApplyNumberNotation(units, notation);
     return {};
   }
-  if (key == "LANGUAGE") {
+  if (key == setup_names::kLanguage) {
     int language = 0;
     if (!ReadIndex(value, kLanguageChoices, language)) return "option LANGUAGE expects 0 or 1";
     if (language >= kLanguagesWithTexts) return "option LANGUAGE=" + std::string(value) + ": the texts of this language are not there yet";
@@ -67,17 +67,17 @@ std::string ApplyCliOption(UnitSettings& units, ProgramOptions& options, std::st
     options.LanguageIndex = language;
     return {};
   }
-  if (key == "RE1") {
+  if (key == setup_names::kShowReportThumbnails) {
     if (value != "0" && value != "1") return "option RE1 expects 0 or 1";
     options.ShowReportThumbnails = value == "1";
     return {};
   }
-  if (key == "LOGOFN") {
+  if (key == setup_names::kLogoFile) {
     options.LogoFileName = std::string(value);
     return {};
   }
-  if (key == "CPINFO" || key == "PREP") {
-    std::vector<std::string>& lines = key == "CPINFO" ? options.CompanyInfo : options.PreparedBy;
+  if (key == setup_names::kCompanyInfo || key == setup_names::kPreparedBy) {
+    std::vector<std::string>& lines = key == setup_names::kCompanyInfo ? options.CompanyInfo : options.PreparedBy;
     lines.clear();
     std::size_t start = 0;
     while (start <= value.size()) {

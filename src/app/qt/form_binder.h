@@ -47,9 +47,6 @@ class FormBinder : public QObject {
   // revision did not move. `force` copies everything.
   void Sync(bool force = false);
 
-  // The number of components that have at least one widget.
-  int BoundCount() const { return static_cast<int>(bindings_.size()); }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -194,7 +194,7 @@ void QtUserInterface::ShowHelpTopic(std::string_view topic) {
     help_->setParent(owner, Qt::Window);
     help_->setGeometry(placed);
   }
-  const QString folder = helpFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : helpFolder_;
+  const QString folder = QCoreApplication::applicationDirPath();
   const std::string_view file = HelpFileName();
   help_->OpenTopic(QDir(folder).filePath(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()))),
                    QString::fromUtf8(topic.data(), static_cast<qsizetype>(topic.size())));

@@ -17,15 +17,10 @@ namespace wattora {
 class QtUserInterface : public UserInterface {
  public:
   explicit QtUserInterface(QWidget* parent = nullptr) : parent_(parent) {}
-  void SetParent(QWidget* parent) { parent_ = parent; }
   // Runs before every dialog opens, so that the window behind it shows the current state.
   void SetBeforeDialog(std::function<void()> hook) { beforeDialog_ = std::move(hook); }
   // Opens the program setup dialog on a page; true when the user saved.
   void SetProgramSetup(std::function<bool(int)> run) { programSetup_ = std::move(run); }
-  // The folder of the help files; the program's folder unless set.
-  void SetHelpFolder(const QString& folder) { helpFolder_ = folder; }
-  // The help window ShowHelpTopic opened last, while it is open.
-  HelpWindow* OpenHelpWindow() const { return help_; }
   // The open and save dialogs start in the folder of the file chosen last; before one was
   // chosen, in the program's folder when the user may write there (an installed program's
   // folder is not), else in the user's documents folder.
@@ -76,7 +71,6 @@ class QtUserInterface : public UserInterface {
   std::function<void()> beforeDialog_;
   std::function<bool(int)> programSetup_;
   QString startFolder_;
-  QString helpFolder_;
   QPointer<HelpWindow> help_;
   const ChartSet* charts_ = nullptr;
   const UnitSettings* units_ = nullptr;
