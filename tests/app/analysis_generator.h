@@ -1,13 +1,13 @@
 #pragma once
 // Random but plausible analyses as wattora-cli requests: either application, any units and
 // notation, system data around a drawn design point, and now and then costs, a duty cycle or
-// advanced curve data. The same seed gives the same analyses.
+// advanced curve data. The same seed gives the same analyses, with every standard library.
 
-#include <random>
 #include <string>
 
 #include "analysis/number_notation.h"
 #include "app/cli/calc_command.h"
+#include "portable_random.h"
 
 namespace wattora::testing {
 
@@ -60,9 +60,9 @@ class AnalysisGenerator {
   const UnitSettings& Units() const { return units_; }
 
  private:
-  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
-  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  double Real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+  bool Chance(double p) { return rng_.Chance(p); }
+  int Int(int lo, int hi) { return rng_.Int(lo, hi); }
+  double Real(double lo, double hi) { return rng_.Real(lo, hi); }
 
   int Option(CalcRequest& r, const char* key, int value) {
     r.options.emplace_back(key, std::to_string(value));
@@ -104,7 +104,7 @@ class AnalysisGenerator {
     r.actions.push_back({CalcAction::Kind::Click, "GOBACKSTEP2", {}});
   }
 
-  std::mt19937 rng_;
+  PortableRandom rng_;
   UnitSettings units_;
 };
 

@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "app/analysis_steps.h"
 #include "app/cli/cli_actions.h"
 #include "app/session_fingerprint.h"
+#include "portable_random.h"
 #include "test_support.h"
 
 namespace wattora::testing {
@@ -65,8 +65,8 @@ class FollowUps {
   }
 
  private:
-  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  double Real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+  int Int(int lo, int hi) { return rng_.Int(lo, hi); }
+  double Real(double lo, double hi) { return rng_.Real(lo, hi); }
   double FieldValue(std::string_view field) {
     return ParseDisplayNumber(w_.units, w_.form.Text(field));
   }
@@ -75,7 +75,7 @@ class FollowUps {
   }
 
   MainWindow& w_;
-  std::mt19937 rng_;
+  PortableRandom rng_;
 };
 
 std::uint64_t Fingerprint(const MainWindow& w, const ScriptedUserInterface& ui) {
