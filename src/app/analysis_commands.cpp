@@ -24,30 +24,6 @@ namespace {
 constexpr std::string_view kDefaultFileName = "KRAProject.DMC";
 constexpr std::string_view kAnalysisExtension = ".DMC";
 
-// A filter of the translation table ("Name (*.A;*.B)|*.A;*.B|") in the form of the file
-// dialog requests ("Name (*.A *.B)", several joined by ";;").
-std::string DialogFilter(std::string_view table) {
-  std::string filter;
-  while (!table.empty()) {
-    const std::size_t bar = table.find('|');
-    if (bar == std::string_view::npos) break;
-    std::string_view name = table.substr(0, bar);
-    table.remove_prefix(bar + 1);
-    const std::size_t end = table.find('|');
-    std::string_view patterns = table.substr(0, end);
-    table.remove_prefix(end == std::string_view::npos ? table.size() : end + 1);
-    if (const std::size_t open = name.find(" ("); open != std::string_view::npos) {
-      name = name.substr(0, open);
-    }
-    if (!filter.empty()) filter += ";;";
-    filter += name;
-    filter += " (";
-    for (const char c : patterns) filter += c == ';' ? ' ' : c;
-    filter += ')';
-  }
-  return filter;
-}
-
 bool PathExists(std::string_view path) {
   std::error_code error;
   return std::filesystem::exists(PathFromUtf8(path), error);
@@ -156,7 +132,7 @@ bool CanSaveAs(MainWindowState& state) {
 void OpenAnalysis(MainWindowState& state, SettingsStore& mainWindowStore) {
   if (!AskToSaveFirst(state, mainWindowStore, false)) return;
   FileDialogRequest request;
-  request.filter = DialogFilter(Message(TextTable::MainWindow, "IDS_100"));
+  request.filter = FileDialogFilter(Message(TextTable::MainWindow, "IDS_100"), false);
   request.defaultExtension = "DMC";
   const std::optional<std::string> chosen = state.ui.ChooseFileToOpen(request);
   if (!chosen) return;
@@ -198,7 +174,7 @@ void SaveAnalysis(MainWindowState& state, SettingsStore& mainWindowStore) {
 void SaveAnalysisAs(MainWindowState& state, SettingsStore& mainWindowStore) {
   if (!CanSaveAs(state)) return;
   FileDialogRequest request;
-  request.filter = DialogFilter(Message(TextTable::MainWindow, "IDS_101"));
+  request.filter = FileDialogFilter(Message(TextTable::MainWindow, "IDS_101"), false);
   request.defaultExtension = "DMC";
   const std::string& project = state.form.Text("QNUM1");
   if (!state.record.CurrentFileName.empty()) request.initialName = state.record.CurrentFileName;

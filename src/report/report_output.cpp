@@ -105,24 +105,6 @@ std::string WithExtension(const std::string& path, std::string_view extension) {
   return PathToUtf8(replaced);
 }
 
-// A save dialog filter of the message table ("PDF Files (*.PDF)|*.PDF|)") as the file
-// dialog requests take it, with the lower-case pattern added where file names are
-// case-sensitive: "PDF Files (*.PDF *.pdf)".
-std::string DialogFilterText(std::string_view table) {
-  const std::size_t bar = table.find('|');
-  if (bar == std::string_view::npos) return std::string(table);
-  const std::size_t end = table.find('|', bar + 1);
-  std::string_view name = table.substr(0, bar);
-  const std::string patterns(table.substr(bar + 1, end == std::string_view::npos ? end : end - bar - 1));
-  if (const std::size_t open = name.find(" ("); open != std::string_view::npos) name = name.substr(0, open);
-  std::string lower = patterns;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  std::string filter(name);
-  filter += " (" + patterns;
-  if (lower != patterns) filter += " " + lower;
-  return filter + ")";
-}
-
 // False when the export failed; `problem` then holds what the device knows of the cause.
 bool WriteExport(MainWindowState& state, ReportSession& session, ReportModel& report, ReportKind kind,
                  const std::string& path, bool exportOptions, std::string& problem) {
@@ -162,7 +144,7 @@ void ExportReport(MainWindowState& state, ReportSession& session, ReportModel& r
   if (format == nullptr) return;
   FileDialogRequest request;
   request.title = Holder(format->title);
-  request.filter = DialogFilterText(Holder(format->filter));
+  request.filter = FileDialogFilter(Holder(format->filter), true);
   request.defaultExtension = std::string(Holder(format->extension)).substr(1);
   request.initialName = proposedName;
   const std::optional<std::string> chosen = state.ui.ChooseFileToSave(request);

@@ -15,4 +15,7 @@ void SelectHelpFile();
 // The file SelectHelpFile chose last ("KRAWT32.HLP" before the first call).
 std::string_view HelpFileName();
 
+// The topic of the report step, which the export dialog's help button opens too.
+inline constexpr std::string_view kReportStepHelpTopic = "Step_7";
+
 }  // namespace wattora

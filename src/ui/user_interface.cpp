@@ -1,8 +1,38 @@
 #include "ui/user_interface.h"
 
+#include <cctype>
+
 #include "ui/dialog_captions.h"
 
 namespace wattora {
+
+std::string FileDialogFilter(std::string_view table, bool addLowerCase) {
+  if (table.find('|') == std::string_view::npos) return std::string(table);
+  std::string filter;
+  while (!table.empty()) {
+    const std::size_t bar = table.find('|');
+    if (bar == std::string_view::npos) break;
+    std::string_view name = table.substr(0, bar);
+    table.remove_prefix(bar + 1);
+    const std::size_t end = table.find('|');
+    const std::string_view patterns = table.substr(0, end);
+    table.remove_prefix(end == std::string_view::npos ? table.size() : end + 1);
+    if (const std::size_t open = name.find(" ("); open != std::string_view::npos) {
+      name = name.substr(0, open);
+    }
+    std::string given;
+    for (const char c : patterns) given += c == ';' ? ' ' : c;
+    std::string lower = given;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!filter.empty()) filter += ";;";
+    filter += name;
+    filter += " (";
+    filter += given;
+    if (addLowerCase && lower != given) filter += " " + lower;
+    filter += ')';
+  }
+  return filter;
+}
 
 std::string_view MessageTypeName(MessageType type) {
   switch (type) {

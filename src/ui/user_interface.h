@@ -38,6 +38,13 @@ struct FileDialogRequest {
   std::string initialName;  // a file name, or the folder the dialog starts in
 };
 
+// A filter of the message tables ("Name (*.A;*.B)|*.A;*.B|", several one after the other) in
+// the form of FileDialogRequest::filter: "Name (*.A *.B)", several joined by ";;". With
+// `addLowerCase` the lower-case patterns follow the given ones where they differ, for folders
+// whose file names are case-sensitive: "PDF Files (*.PDF *.pdf)". A text without a "|" is
+// taken as it is.
+std::string FileDialogFilter(std::string_view table, bool addLowerCase);
+
 // The application selection dialog shown by "New Analysis" on the main menu.
 enum class ApplicationChoice { Closed, Fan, Pump };
 

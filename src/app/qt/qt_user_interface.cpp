@@ -143,7 +143,7 @@ std::optional<std::string> QtUserInterface::ChooseFileToSave(const FileDialogReq
 
 void QtUserInterface::ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) {
   const DialogScope scope = BeforeDialog();
-  ExportIt dialog(proceed, [this] { ShowHelpTopic("Step_7"); }, parent_);
+  ExportIt dialog(proceed, [this] { ShowHelpTopic(kReportStepHelpTopic); }, parent_);
   dialog.exec();
 }
 
