@@ -1,6 +1,7 @@
 #include "ui/translation_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -19,7 +20,8 @@ constexpr std::array<std::pair<TextSection, std::string_view>, 6> kSectionNames 
     {TextSection::Names, "names"},
 }};
 
-int g_activeLanguage = 0;
+// Sessions computed on several threads at once may set it (to the same language).
+std::atomic<int> g_activeLanguage{0};
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {
   std::vector<std::string_view> parts;
@@ -98,9 +100,11 @@ std::string_view TableFileName(TextTable table) {
   return {};
 }
 
-void SetActiveLanguage(int languageIndex) { g_activeLanguage = languageIndex == 1 ? 1 : 0; }
+void SetActiveLanguage(int languageIndex) {
+  g_activeLanguage.store(languageIndex == 1 ? 1 : 0, std::memory_order_relaxed);
+}
 
-int ActiveLanguage() { return g_activeLanguage; }
+int ActiveLanguage() { return g_activeLanguage.load(std::memory_order_relaxed); }
 
 int LanguageColumn(int languageIndex) {
   return languageIndex == 1 ? kGermanColumn : kEnglishColumn;
@@ -121,7 +125,7 @@ std::optional<std::string_view> TranslateIn(TextTable table, TextSection section
 }
 
 std::optional<std::string_view> Translate(TextTable table, TextSection section, std::string_view key) {
-  return TranslateIn(table, section, key, LanguageColumn(g_activeLanguage));
+  return TranslateIn(table, section, key, LanguageColumn(ActiveLanguage()));
 }
 
 std::vector<TranslationRow> ParseTranslationFile(std::string_view text) {
