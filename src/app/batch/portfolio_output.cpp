@@ -159,7 +159,7 @@ std::string PortfolioXlsx(const PortfolioResult& result) {
   int rowIndex = 1;
   for (const PortfolioRow& row : result.rows) SheetRow(sheet, rowIndex++, row, false);
   SheetRow(sheet, rowIndex, result.total, true);
-  sheet.columnWidths = {40, 12, 24, 24, 20, 14, 14, 14, 18, 18, 16, 14, 14, 8, 40};
+  sheet.columnWidths = {40, 12, 24, 24, 20, 16, 16, 16, 20, 20, 16, 14, 14, 8, 40};
   return XlsxPackageBytes(sheet);
 }
 
