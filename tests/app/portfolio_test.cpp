@@ -307,6 +307,7 @@ TEST(PortfolioCli, AllOkExitsWithZeroAndTheCo2FactorIsApplied) {
   EXPECT_EQ(row.co2SavingsT, *row.kwhSavings * 0.4 / 1000);  // the default factor
   std::string out, err;
   ASSERT_EQ(RunCliWith({"batch", "--economics", "co2=1", "--csv", folder / "s.csv", fan}, out, err), 0) << err;
+  EXPECT_EQ(out, folder / "s.csv" + "\n");
   const std::string csv = testing::ReadBytes(folder / "s.csv");
   std::array<char, 32> text{};
   const auto end = std::to_chars(text.data(), text.data() + text.size(), *row.kwhSavings / 1000).ptr;

@@ -12,6 +12,8 @@
 #include "app/energy_presenter.h"
 #include "app/main_window.h"
 #include "files/file_io.h"
+#include "options/setup_settings.h"
+#include "ui/translation_table.h"
 #include "ui/scripted_user_interface.h"
 
 namespace wattora {
@@ -94,7 +96,10 @@ std::vector<PortfolioInput> FindPortfolioInputs(std::span<const std::string> pat
 std::string PortfolioOptionProblem(std::string_view key, std::string_view value) {
   UnitSettings units;
   ProgramOptions options;
-  return ApplyCliOption(units, options, key, value);
+  const int language = ActiveLanguage();  // LANGUAGE would switch the program's language
+  std::string problem = ApplyCliOption(units, options, key, value);
+  ApplyProgramLanguage(language);
+  return problem;
 }
 
 PortfolioRow ComputePortfolioRow(const std::string& path, const PortfolioSettings& settings) {

@@ -86,7 +86,7 @@ std::optional<BatchRequest> ParseBatchRequest(std::span<const std::string_view> 
   return request;
 }
 
-int RunBatchCommand(std::span<const std::string_view> args, std::ostream& /*out*/, std::ostream& err) {
+int RunBatchCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   const std::optional<BatchRequest> request = ParseBatchRequest(args, err);
   if (!request) return 2;
   const std::vector<PortfolioInput> inputs = FindPortfolioInputs(request->paths);
@@ -98,6 +98,7 @@ int RunBatchCommand(std::span<const std::string_view> args, std::ostream& /*out*
     err << kLabel << ": cannot write " << request->out << "\n";
     return 1;
   }
+  out << request->out << '\n';
   return result.AnyFailed() ? 1 : 0;
 }
 

@@ -24,7 +24,7 @@ struct BatchRequest {
 // "--" ends the options: every argument after it is a path.
 std::optional<BatchRequest> ParseBatchRequest(std::span<const std::string_view> args, std::ostream& err);
 
-// Exit status 0 when every row is ok, 1 when a row is an error or the summary cannot be
+// Prints the path of the summary written. Exit status 0 when every row is ok, 1 when a row is an error or the summary cannot be
 // saved, 2 for wrong arguments (nothing is computed or written then). Error rows are also
 // named on `err`.
 int RunBatchCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
