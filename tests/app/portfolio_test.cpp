@@ -36,9 +36,10 @@ struct CalcFigures {
   std::optional<double> payback;
 };
 
-CalcFigures CalcOf(const std::string& path) {
+CalcFigures CalcOf(const std::string& path, const PortfolioSettings& settings) {
   CalcRequest request;
   request.file = path;
+  request.options = settings.options;
   ScriptedUserInterface ui;
   MainWindow state(ui);
   std::string problem;
@@ -53,9 +54,10 @@ CalcFigures CalcOf(const std::string& path) {
           c.PaybackYears == kNeverPaysBack ? std::nullopt : std::optional(c.PaybackYears)};
 }
 
-void ExpectRowIsCalcs(const PortfolioRow& row, double co2KgPerKwh) {
+void ExpectRowIsCalcs(const PortfolioRow& row, const PortfolioSettings& settings) {
   SCOPED_TRACE(row.file);
-  const CalcFigures calc = CalcOf(row.file);
+  const CalcFigures calc = CalcOf(row.file, settings);
+  const double co2KgPerKwh = settings.economics.Co2KgPerKwh;
   ASSERT_EQ(row.status, calc.outcome == CalcOutcome::Completed ? "ok" : "error") << row.message;
   if (row.Failed()) {
     EXPECT_FALSE(row.message.empty());
@@ -99,12 +101,14 @@ TEST(Portfolio, RowsAreCalcsFiguresForTheExamplesAndRandomFiles) {
   PortfolioSettings settings;
   settings.economics.Co2KgPerKwh = 0.55;
   settings.jobs = 2;
+  // Options as calc takes them, set by each file's session on its own thread.
+  settings.options = {{"NTU", "2"}, {"LANGUAGE", "1"}, {"CRU", "2"}};
   const PortfolioResult result = ComputePortfolio(inputs, settings);
   ASSERT_EQ(result.rows.size(), inputs.size());
   int ok = 0;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     EXPECT_EQ(result.rows[i].file, inputs[i].path);
-    ExpectRowIsCalcs(result.rows[i], 0.55);
+    ExpectRowIsCalcs(result.rows[i], settings);
     ok += result.rows[i].status == "ok";
   }
   EXPECT_GT(ok, 20);
