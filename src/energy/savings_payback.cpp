@@ -1,6 +1,5 @@
-#include <cmath>
-
 #include "energy/costs.h"
+#include "energy/economics.h"
 
 namespace wattora {
 
@@ -14,8 +13,8 @@ void ComputeSavingsAndPayback(const SavingsInputs& inputs, const SystemResult& d
   costs.IncentiveTotal = inputs.IncentiveRate * inputs.MotorPowerHP;
 
   const double annualSavings = costs.OtherAnnualSavings + costs.EnergyCostSavings;
-  const double years = (extraInitialCost - costs.IncentiveTotal) / annualSavings;
-  costs.PaybackYears = annualSavings > 0 && std::isfinite(years) ? years : kNeverPaysBack;
+  costs.PaybackYears =
+      SimplePaybackYears(extraInitialCost - costs.IncentiveTotal, annualSavings).value_or(kNeverPaysBack);
 
   for (std::size_t year = 0; year < costs.CumulativeSavings.size(); ++year) {
     costs.CumulativeSavings[year] =

@@ -5,6 +5,7 @@ set(WATTORA_ENERGY_SOURCES
   energy/cost_totals.cpp
   energy/duty_cycle.cpp
   energy/duty_import.cpp
+  energy/economics.cpp
   energy/efficiency_curve.cpp
   energy/power_at_flow.cpp
   energy/result_catalog.cpp

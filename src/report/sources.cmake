@@ -7,6 +7,7 @@ set(WATTORA_REPORT_SOURCES
   report/text_width.cpp
   report/compound_file.cpp
   report/xls_writer.cpp
+  report/xlsx_package.cpp
   report/rtf_writer.cpp
   report/mail_client.cpp
   report/private_temp_folder.cpp

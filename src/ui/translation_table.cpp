@@ -1,8 +1,10 @@
 #include "ui/translation_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "ui/embedded_translations.h"
@@ -19,7 +21,8 @@ constexpr std::array<std::pair<TextSection, std::string_view>, 6> kSectionNames 
     {TextSection::Names, "names"},
 }};
 
-int g_activeLanguage = 0;
+// Sessions computed on several threads at once may set it (to the same language).
+std::atomic<int> g_activeLanguage{0};
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {
   std::vector<std::string_view> parts;
@@ -54,9 +57,17 @@ std::string Unescape(std::string_view cell, int lineNumber) {
   return text;
 }
 
+// A row's section and key; the key is the row's own text.
+using RowKey = std::pair<TextSection, std::string_view>;
+struct RowKeyHash {
+  std::size_t operator()(const RowKey& key) const {
+    return std::hash<std::string_view>{}(key.second) * 31 + static_cast<std::size_t>(key.first);
+  }
+};
+
 struct Table {
   std::vector<TranslationRow> rows;
-  std::map<std::pair<TextSection, std::string>, std::size_t, std::less<>> index;
+  std::unordered_map<RowKey, std::size_t, RowKeyHash> index;  // into rows, which never change
 };
 
 using Tables = std::array<Table, kAllTextTables.size()>;
@@ -69,8 +80,9 @@ const Tables& LoadedTables() {
         if (TableFileName(table) != file.table) continue;
         Table& target = loaded[static_cast<std::size_t>(table)];
         target.rows = ParseTranslationFile(file.text);
+        target.index.reserve(target.rows.size());
         for (std::size_t i = 0; i < target.rows.size(); ++i) {
-          target.index.emplace(std::pair{target.rows[i].section, target.rows[i].key}, i);
+          target.index.emplace(RowKey{target.rows[i].section, target.rows[i].key}, i);
         }
       }
     }
@@ -98,9 +110,11 @@ std::string_view TableFileName(TextTable table) {
   return {};
 }
 
-void SetActiveLanguage(int languageIndex) { g_activeLanguage = languageIndex == 1 ? 1 : 0; }
+void SetActiveLanguage(int languageIndex) {
+  g_activeLanguage.store(languageIndex == 1 ? 1 : 0, std::memory_order_relaxed);
+}
 
-int ActiveLanguage() { return g_activeLanguage; }
+int ActiveLanguage() { return g_activeLanguage.load(std::memory_order_relaxed); }
 
 int LanguageColumn(int languageIndex) {
   return languageIndex == 1 ? kGermanColumn : kEnglishColumn;
@@ -113,7 +127,7 @@ std::span<const TranslationRow> TableRows(TextTable table) {
 std::optional<std::string_view> TranslateIn(TextTable table, TextSection section,
                                             std::string_view key, int column) {
   const Table& loaded = LoadedTables()[static_cast<std::size_t>(table)];
-  const auto it = loaded.index.find(std::pair{section, std::string(key)});
+  const auto it = loaded.index.find(RowKey{section, key});
   if (it == loaded.index.end()) return std::nullopt;
   const TranslationRow& row = loaded.rows[it->second];
   const std::string& cell = row.cells[static_cast<std::size_t>(column)];
@@ -121,7 +135,7 @@ std::optional<std::string_view> TranslateIn(TextTable table, TextSection section
 }
 
 std::optional<std::string_view> Translate(TextTable table, TextSection section, std::string_view key) {
-  return TranslateIn(table, section, key, LanguageColumn(g_activeLanguage));
+  return TranslateIn(table, section, key, LanguageColumn(ActiveLanguage()));
 }
 
 std::vector<TranslationRow> ParseTranslationFile(std::string_view text) {

@@ -3,6 +3,7 @@ set(WATTORA_ENERGY_TESTS
   energy/duty_cycle_test.cpp
   energy/duty_import_test.cpp
   energy/costs_test.cpp
+  energy/economics_test.cpp
   energy/control_systems_test.cpp
   energy/energy_calculation_test.cpp
 )

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli/batch_command.h"
 #include "app/cli/calc_command.h"
 #include "app/cli/report_command.h"
 
@@ -17,7 +18,9 @@ constexpr std::string_view kUsage =
     "                        [--duty-from CSV [--duty-column NAME|N] [--duty-unit percent|flow]]\n"
     "                        [--save-as PATH] [--page N]\n"
     "       wattora-cli report [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
-    "                        [--set NAME=TEXT]... [--click NAME]... (--pdf | --rtf | --xls | --xlsx) OUT\n";
+    "                        [--set NAME=TEXT]... [--click NAME]... (--pdf | --rtf | --xls | --xlsx) OUT\n"
+    "       wattora-cli batch [--option KEY=VALUE]... [--economics KEY=VALUE]... [--jobs N]\n"
+    "                        (--csv | --xlsx | --json) OUT PATH...\n";
 
 }  // namespace
 
@@ -34,6 +37,11 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (!args.empty() && args[0] == "report") {
     const int status = RunReportCommand(std::span(args).subspan(1), out, err, ReportCommandPorts{});
+    if (status == 2) err << kUsage;
+    return status;
+  }
+  if (!args.empty() && args[0] == "batch") {
+    const int status = RunBatchCommand(std::span(args).subspan(1), out, err);
     if (status == 2) err << kUsage;
     return status;
   }
