@@ -1,4 +1,4 @@
-#include "report/qt/mapi_mail_client.h"
+#include "report/mapi_mail_client.h"
 
 #include <windows.h>
 #include <mapi.h>
