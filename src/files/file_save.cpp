@@ -63,9 +63,13 @@ bool WriteNewFile(const fs::path& temporary, std::string_view bytes) {
 }  // namespace
 
 bool SaveFileBytes(const fs::path& path, std::string_view bytes) {
+  // A path where nothing is yet is no link: the error that says so is no reason to stop.
   std::error_code error;
-  const fs::path target = fs::is_symlink(path, error) ? fs::weakly_canonical(path, error) : path;
-  if (error) return false;
+  fs::path target = path;
+  if (fs::is_symlink(fs::symlink_status(path, error))) {
+    target = fs::weakly_canonical(path, error);
+    if (error) return false;
+  }
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {

@@ -62,7 +62,9 @@ TEST(Utf8, Utf16TextBecomesUtf8) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Utf8FromUtf16(c.units), c.text) << c.text;
-    if (c.text.find(kBad) == std::string::npos) EXPECT_EQ(Utf16FromUtf8(c.text), c.units) << c.text;
+    if (c.text.find(kBad) == std::string::npos) {
+      EXPECT_EQ(Utf16FromUtf8(c.text), c.units) << c.text;
+    }
   }
 }
 
