@@ -46,6 +46,9 @@ wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
+# No menu entries or file types of the prefix in the user's desktop folders, and no offer to
+# install .NET or a web browser engine, which the program needs neither of.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 # Wine takes the ANSI code page from the locale: C.UTF-8 gives Windows-1252, as on a Western
 # European or American Windows.
 export LC_ALL=C.UTF-8
