@@ -144,10 +144,15 @@ run_both texts calc @examples/fan_office_tower.DMC \
   --option $'CCT=\xe2\x82\xac\xce\xa9' --option CRU=3 --page 4
 
 # Saving into a folder whose name has spaces and an umlaut, the extension added, then over the
-# file that is there; a legacy file converted on the way. Nothing else may be left beside it.
+# file that is there, then once more when the file has a second name (a hard link), which
+# must see the new content too; a legacy file converted on the way. Nothing else may be left
+# beside it.
 folder="Pr"$'\xc3\xbc'"fung Ordner"
 for system in linux windows; do mkdir -p "$work/$system/$folder"; done
-for round in 1 2; do
+for round in 1 2 3; do
+  if [ "$round" = 3 ]; then
+    for system in linux windows; do ln "$work/$system/$folder/legacy.DMC" "$work/$system/second name.DMC"; done
+  fi
   set +e
   "$linux_cli" calc examples/legacy_cooling_pump.RUX --set "QNUM1=Round $round" \
     --save-as "$work/linux/$folder/legacy" >"$work/save.linux" 2>&1
@@ -165,6 +170,8 @@ for round in 1 2; do
   fi
   same_file "saving (round $round)" "$work/linux/$folder/legacy.DMC" "$work/windows/$folder/legacy.DMC"
 done
+cmp -s "$work/windows/second name.DMC" "$work/windows/$folder/legacy.DMC" ||
+  fail "saving: the file's second name kept the old content"
 left=$(ls -A "$work/windows/$folder")
 [ "$left" = "legacy.DMC" ] || fail "saving left beside the file: $left"
 

@@ -8,13 +8,7 @@
 #include "analysis/utf8.h"
 
 #if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "analysis/windows_api.h"
 #else
 #include <langinfo.h>
 #include <locale.h>

@@ -11,13 +11,7 @@
 #include "app/cli/cli.h"
 
 #if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "analysis/windows_api.h"
 // After windows.h, which it needs.
 #include <shellapi.h>
 
