@@ -138,7 +138,7 @@ same_file() {
   fi
 }
 
-# Texts on the command line: in the code page (ä, €), outside it (Ω, an emoji) and malformed.
+# Texts on the command line: in the code page (ä, €) and outside it (Ω, an emoji).
 run_both texts calc @examples/fan_office_tower.DMC \
   --set $'QNUM1=K\xc3\xbchlhaus S\xc3\xbcd \xe2\x82\xac \xce\xa9 \xf0\x9f\x98\x80' \
   --option $'CCT=\xe2\x82\xac\xce\xa9' --option CRU=3 --page 4
