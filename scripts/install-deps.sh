@@ -26,6 +26,9 @@ packages=(
   # Installation and the Debian package: their tests validate the desktop entry and the MIME
   # type, and cpack finds the package's dependencies with dpkg-shlibdeps.
   desktop-file-utils shared-mime-info libxml2-utils dpkg-dev file
+  # The core and wattora-cli built for Windows (MinGW-w64, its POSIX threads variant) and run
+  # under Wine (Debian 12 puts the 64-bit loader in /usr/lib/wine/wine64).
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test: the normal build, the sanitizer
-# build and the fuzz targets (the file reader, a whole session).
+# build, the fuzz targets (the file reader, a whole session) and wattora-cli built for Windows
+# and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,3 +16,6 @@ for preset in ci-default ci-asan; do
 done
 # The analysis-file reader and a whole session under the fuzzer, each for a bounded time.
 bash fuzz/run.sh "${WATTORA_FUZZ_SECONDS:-120}" "${WATTORA_SESSION_FUZZ_SECONDS:-60}"
+# The core and wattora-cli built for Windows give the recorded outputs under Wine, and what
+# only Windows can get wrong the same as the Linux program.
+bash scripts/windows-cli-check.sh build-ci/bin/wattora-cli

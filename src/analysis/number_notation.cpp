@@ -4,8 +4,15 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+
+#include "analysis/utf8.h"
+
+#if defined(_WIN32)
+#include "analysis/windows_api.h"
+#else
 #include <langinfo.h>
 #include <locale.h>
+#endif
 
 namespace wattora {
 namespace {
@@ -34,6 +41,31 @@ char* WholeDigits(char* digits, std::size_t size, double magnitude, int decimals
 
 }  // namespace
 
+#if defined(_WIN32)
+
+namespace {
+
+// One text of the user's regional settings, as UTF-8.
+std::string UserLocaleText(LCTYPE what) {
+  wchar_t buffer[16] = {};
+  const int size = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, what, buffer, static_cast<int>(std::size(buffer)));
+  if (size <= 1) return {};
+  const std::u16string units(buffer, buffer + size - 1);
+  return Utf8FromUtf16(units);
+}
+
+}  // namespace
+
+NumberSeparators LocaleSeparators() {
+  NumberSeparators result = kDefaultSeparators;
+  const std::string d = UserLocaleText(LOCALE_SDECIMAL);
+  const std::string t = UserLocaleText(LOCALE_STHOUSAND);
+  if (!d.empty() && !t.empty() && d != t) result = {d, t};
+  return result;
+}
+
+#else
+
 NumberSeparators LocaleSeparators() {
   NumberSeparators result = kDefaultSeparators;
   locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
@@ -46,6 +78,8 @@ NumberSeparators LocaleSeparators() {
   if (!d.empty() && !t.empty() && d != t) result = {d, t};
   return result;
 }
+
+#endif
 
 NumberSeparators SeparatorsForNotation(int notation, const NumberSeparators& locale) {
   switch (notation) {

@@ -20,5 +20,7 @@ std::vector<std::string_view> Utf8Characters(std::string_view text);
 std::string ValidUtf8(std::string_view text);
 // The text in UTF-16 code units; a byte that starts no well-formed sequence becomes U+FFFD.
 std::u16string Utf16FromUtf8(std::string_view text);
+// UTF-16 code units (Windows's wide text) as UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string Utf8FromUtf16(std::u16string_view units);
 
 }  // namespace wattora

@@ -10,6 +10,10 @@
 #include <sys/stat.h>
 #include <utility>
 
+#if defined(_WIN32)
+#include <filesystem>
+#endif
+
 namespace wattora {
 namespace {
 
@@ -20,6 +24,21 @@ constexpr double kSecondsPerHour = 3600;
 constexpr std::size_t kLongestLine = 1 << 20;
 constexpr std::size_t kReadChunk = 1 << 16;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Paths are UTF-8 text; Windows takes them in their wide form, elsewhere they are used as
+// they are.
+#if defined(_WIN32)
+using FileStatus = struct _stat64;
+std::wstring NativePath(const std::string& path) {
+  return std::filesystem::path(std::u8string(path.begin(), path.end())).wstring();
+}
+int StatusOf(const std::string& path, FileStatus& info) { return ::_wstat64(NativePath(path).c_str(), &info); }
+std::FILE* OpenToRead(const std::string& path) { return ::_wfopen(NativePath(path).c_str(), L"rb"); }
+#else
+using FileStatus = struct stat;
+int StatusOf(const std::string& path, FileStatus& info) { return ::stat(path.c_str(), &info); }
+std::FILE* OpenToRead(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+#endif
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -295,8 +314,8 @@ DutyImportResult DutyImporter::Finish() {
 DutyImportResult ImportDutyCycle(const std::string& path, const DutyImportRequest& request) {
   DutyImportResult failed;
   failed.problem = DutyImportProblem::Unreadable;
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
+  FileStatus info{};
+  if (StatusOf(path, info) != 0) {
     failed.detail = std::strerror(errno);
     return failed;
   }
@@ -304,7 +323,7 @@ DutyImportResult ImportDutyCycle(const std::string& path, const DutyImportReques
     failed.detail = "not a regular file";
     return failed;
   }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenToRead(path), &std::fclose);
   if (!file) {
     failed.detail = std::strerror(errno);
     return failed;

@@ -9,13 +9,7 @@
 #include "files/file_io.h"
 
 #if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "analysis/windows_api.h"
 #else
 #include <cerrno>
 #include <cstdio>
@@ -44,36 +38,104 @@ fs::path TemporarySibling(const fs::path& target) {
 
 #if defined(_WIN32)
 
-bool WriteNewFile(const fs::path& temporary, std::string_view bytes) {
-  HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  bool ok = true;
-  while (ok && !bytes.empty()) {
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() { Close(); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+  bool Close() {
+    const bool ok = !Valid() || CloseHandle(handle_) != 0;
+    handle_ = INVALID_HANDLE_VALUE;
+    return ok;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
     const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
     DWORD written = 0;
-    ok = WriteFile(file, bytes.data(), chunk, &written, nullptr) != 0 && written > 0;
+    if (WriteFile(file, bytes.data(), chunk, &written, nullptr) == 0 || written == 0) return false;
     bytes.remove_prefix(written);
   }
-  ok = ok && FlushFileBuffers(file) != 0;
-  ok = (CloseHandle(file) != 0) && ok;
-  return ok;
+  return true;
+}
+
+bool ReadAll(HANDLE file, std::string& bytes) {
+  char buffer[65536];
+  for (;;) {
+    DWORD count = 0;
+    if (ReadFile(file, buffer, sizeof buffer, &count, nullptr) == 0) return false;
+    if (count == 0) return true;
+    bytes.append(buffer, count);
+  }
+}
+
+// The content of an open file replaced by `bytes`, flushed to the disk.
+bool OverwriteInPlace(HANDLE file, std::string_view bytes) {
+  LARGE_INTEGER start{};
+  return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) != 0 && WriteAll(file, bytes) &&
+         SetEndOfFile(file) != 0 && FlushFileBuffers(file) != 0;
+}
+
+bool WriteNewFile(const fs::path& temporary, std::string_view bytes) {
+  Handle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return false;
+  const bool ok = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get()) != 0;
+  return file.Close() && ok;
+}
+
+// A file with several names (hard links) takes the new content in place, so that all its
+// names see it, now that a complete copy is safe beside it. Nothing done when the file has
+// one name or none; `ok` then stays untouched.
+bool SavedInPlace(const fs::path& target, std::string_view bytes, bool& ok) {
+  Handle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!file.Valid() || GetFileInformationByHandle(file.Get(), &information) == 0 ||
+      information.nNumberOfLinks <= 1) {
+    return false;
+  }
+  std::string old;
+  const bool oldKnown = ReadAll(file.Get(), old);
+  ok = OverwriteInPlace(file.Get(), bytes);
+  // A write that failed halfway puts the old content back, as far as the disk allows.
+  if (!ok && oldKnown) OverwriteInPlace(file.Get(), old);
+  ok = file.Close() && ok;
+  return true;
 }
 
 }  // namespace
 
 bool SaveFileBytes(const fs::path& path, std::string_view bytes) {
+  // A path where nothing is yet is no link: the error that says so is no reason to stop.
   std::error_code error;
-  const fs::path target = fs::is_symlink(path, error) ? fs::weakly_canonical(path, error) : path;
-  if (error) return false;
+  fs::path target = path;
+  if (fs::is_symlink(fs::symlink_status(path, error))) {
+    target = fs::weakly_canonical(path, error);
+    if (error) return false;
+  }
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
     return false;
   }
   const fs::path temporary = TemporarySibling(target);
-  if (!WriteNewFile(temporary, bytes) ||
-      MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+  if (!WriteNewFile(temporary, bytes)) {
+    fs::remove(temporary, error);
+    return false;
+  }
+  bool ok = true;
+  if (SavedInPlace(target, bytes, ok)) {
+    fs::remove(temporary, error);
+    return ok;
+  }
+  if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
     fs::remove(temporary, error);
     return false;
   }

@@ -18,10 +18,12 @@ namespace {
 
 constexpr const char* kFolderName = "wattora";
 
+#ifndef _WIN32
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? std::string(value) : std::string();
 }
+#endif
 
 // The user's own folders to put ours in, the best first.
 std::vector<std::filesystem::path> Bases() {

@@ -13,3 +13,7 @@ set(WATTORA_REPORT_SOURCES
   report/private_temp_folder.cpp
   report/report_output.cpp
 )
+# The mail hand-over on Windows, without the toolkit: Simple MAPI of MAPI32.DLL.
+if(WIN32)
+  list(APPEND WATTORA_REPORT_SOURCES report/mapi_mail_client.cpp)
+endif()

@@ -44,6 +44,30 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
   EXPECT_EQ(Utf8Prefix("\xC3\xA4\x80z", 2), "\xC3\xA4\x80");
 }
 
+// A command line and locale texts on Windows arrive as UTF-16.
+TEST(Utf8, Utf16TextBecomesUtf8) {
+  struct Case {
+    std::u16string units;
+    std::string text;
+  };
+  const Case cases[] = {
+      {u"", ""},
+      {u"Z:\\examples\\a.DMC", "Z:\\examples\\a.DMC"},
+      {u"\u00E4\u20AC\U0001F600", "\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80"},  // 2, 3 and 4 bytes
+      {u"\u007F\u0080\u07FF\u0800\uFFFF", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"},  // the edges
+      {std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
+      {std::u16string{u'a', char16_t(0xD83D)}, "a" + Bad(1)},                    // a high surrogate at the end
+      {std::u16string{char16_t(0xD83D), u'x'}, Bad(1) + "x"},                    // one without its pair
+      {std::u16string{char16_t(0xDE00), char16_t(0xD83D)}, Bad(2)},              // a low one first
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utf8FromUtf16(c.units), c.text) << c.text;
+    if (c.text.find(kBad) == std::string::npos) {
+      EXPECT_EQ(Utf16FromUtf8(c.text), c.units) << c.text;
+    }
+  }
+}
+
 TEST(Utf8, JsonStringsAreValidUtf8) {
   EXPECT_EQ(JsonQuoted("\"\xFF\n\xC3\xA4\x01"), "\"\\\"" + Bad(1) + "\\n\xC3\xA4\\u0001\"");
 }

@@ -24,7 +24,7 @@
 #include "ui/fatal.h"
 #include "ui/translation_table.h"
 #ifdef _WIN32
-#include "report/qt/mapi_mail_client.h"
+#include "report/mapi_mail_client.h"
 #else
 #include "report/qt/xdg_email_client.h"
 #endif

@@ -10,8 +10,7 @@ set(WATTORA_REPORT_QT_SOURCES
   report/qt/mailit.cpp
   report/qt/mailit.ui
 )
-if(WIN32)
-  list(APPEND WATTORA_REPORT_QT_SOURCES report/qt/mapi_mail_client.cpp)
-else()
+# On Windows the core's Simple MAPI client (report/mapi_mail_client.cpp) hands mail over.
+if(NOT WIN32)
   list(APPEND WATTORA_REPORT_QT_SOURCES report/qt/xdg_email_client.cpp)
 endif()

@@ -1,6 +1,6 @@
 #pragma once
 // The mail hand-over on Windows: MAPISendMail of MAPI32.DLL, loaded when a message is sent.
-// Compiled only there.
+// Compiled only there, into the core (it needs no toolkit); the window passes its handle.
 
 #include "report/mail_client.h"
 

@@ -1,6 +1,7 @@
-#include "report/qt/mapi_mail_client.h"
+#include "report/mapi_mail_client.h"
 
-#include <windows.h>
+#include "analysis/windows_api.h"
+// After windows.h, which it needs.
 #include <mapi.h>
 
 #include <string>
