@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QLineSeries>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
@@ -57,7 +59,13 @@ TEST_F(MeasuredDataDesktop, ChosenFileIsPreviewedAndOkFillsTheDutyCycle) {
         // Nothing chosen yet: nothing to take.
         EXPECT_FALSE(ok->isEnabled());
         EXPECT_FALSE(option->isEnabled());
-        dialog.findChild<QPushButton*>(QStringLiteral("BrowseButton"))->click();  // answered below
+        // The program's open dialog, answered from a timer of its own while it waits.
+        QTimer::singleShot(100, [&] {
+          QWidget* files = QApplication::activeModalWidget();
+          ASSERT_NE(qobject_cast<QFileDialog*>(files), nullptr);
+          ChooseFile(log)(*files);
+        });
+        dialog.findChild<QPushButton*>(QStringLiteral("BrowseButton"))->click();
         EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("FileField"))->text(), log);
         auto* columns = dialog.findChild<QComboBox*>(QStringLiteral("ColumnCombo"));
         ASSERT_EQ(columns->count(), 3);
@@ -80,7 +88,6 @@ TEST_F(MeasuredDataDesktop, ChosenFileIsPreviewedAndOkFillsTheDutyCycle) {
         inspected = true;
         ok->click();
       },
-      ChooseFile(log),
   });
   Click(QStringLiteral("IMPORTDUTY"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return answers.AllGiven(); }, 5000));
