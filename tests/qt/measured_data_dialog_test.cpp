@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/events.h"
+#include "app/qt/HelpWindow.h"
 #include "app/qt/MeasuredDataDialog.h"
 #include "charts/qt/chart_view.h"
 #include "qt/desktop_session.h"
@@ -106,6 +107,18 @@ TEST_F(MeasuredDataDesktop, TheMenuItemOpensItTooAndCancelChangesNothing) {
     file->setText(log);
     emit file->editingFinished();
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->isEnabled());
+    // Help opens the dialog's own help topic.
+    dialog.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
+    HelpWindow* help = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* window = qobject_cast<HelpWindow*>(widget); window && window->isVisible()) help = window;
+    }
+    EXPECT_NE(help, nullptr);
+    if (help != nullptr) {
+      EXPECT_TRUE(help->CurrentPage().path().endsWith(QStringLiteral("/en/measured_data.html")))
+          << help->CurrentPage().toString().toStdString();
+      help->close();
+    }
     dialog.findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
   }});
   ChooseMenu(QStringLiteral("ImportMeasuredDataItem"));
