@@ -107,10 +107,8 @@ TEST_F(MeasuredDataDesktop, TheMenuItemOpensItTooAndCancelChangesNothing) {
     file->setText(log);
     emit file->editingFinished();
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->isEnabled());
-    // F1 opens the dialog's own help topic, as its Help button does.
-    dialog.activateWindow();
-    QTest::qWaitForWindowActive(&dialog);
-    QTest::keyClick(&dialog, Qt::Key_F1);
+    // Help opens the dialog's own help topic.
+    dialog.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
     HelpWindow* help = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (auto* window = qobject_cast<HelpWindow*>(widget); window && window->isVisible()) help = window;

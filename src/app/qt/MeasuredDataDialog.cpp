@@ -51,7 +51,7 @@ MeasuredDataDialog::MeasuredDataDialog(MeasuredDataDialogRequest request,
     if (help_) help_(request_.helpTopic);
   };
   connect(form_->HelpButton, &QPushButton::clicked, this, showHelp);
-  auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::WindowShortcut);
   connect(f1, &QShortcut::activated, this, showHelp);
   Refresh();
