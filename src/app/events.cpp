@@ -12,6 +12,7 @@
 #include "app/energy_presenter.h"
 #include "app/input_fields.h"
 #include "app/main_window_commands.h"
+#include "app/measured_data_dialog.h"
 #include "app/recovery_file.h"
 #include "charts/chart_names.h"
 #include "charts/chart_printing.h"
@@ -61,6 +62,7 @@ const std::pair<std::string_view, Command> kCommands[] = {
     {"RESTORE2", [](MainWindow& w) { RestoreStep2Defaults(w); }},
     {"RESTORE4", [](MainWindow& w) { RestoreStep4Defaults(w); }},
     {"RESTOREDUTY", [](MainWindow& w) { RestoreDutyCycleDefaults(w); }},
+    {"IMPORTDUTY", ImportMeasuredDataCommand},
     {"RESTOREADVANCED", [](MainWindow& w) { RestoreAdvancedDefaults(w); }},
     {"ZOOMGRAPH", ZoomGraphClick},
     {"Chart1", ZoomGraphClick},

@@ -84,6 +84,12 @@ void ModalUserInterface::ShowMailDialog(MailDraft& draft, const std::function<vo
   inner_.ShowMailDialog(draft, createMail);
 }
 
+std::optional<MeasuredDataChoices> ModalUserInterface::ShowMeasuredDataDialog(
+    const MeasuredDataDialogRequest& request) {
+  Scope scope(*this);
+  return inner_.ShowMeasuredDataDialog(request);
+}
+
 void ModalUserInterface::RunModal(const std::function<void()>& window) {
   Scope scope(*this);
   inner_.RunModal(window);

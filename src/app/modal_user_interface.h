@@ -30,6 +30,7 @@ class ModalUserInterface : public UserInterface {
   void ShowAbout() override;
   void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
   void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
+  std::optional<MeasuredDataChoices> ShowMeasuredDataDialog(const MeasuredDataDialogRequest& request) override;
   void RunModal(const std::function<void()>& window) override;
   void ShowHelpTopic(std::string_view topic) override { inner_.ShowHelpTopic(topic); }
   bool StartCalculator() override { return inner_.StartCalculator(); }

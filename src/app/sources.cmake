@@ -15,6 +15,7 @@ set(WATTORA_APP_SOURCES
   app/analysis_commands.cpp
   app/analysis_file_session.cpp
   app/measured_duty_cycle.cpp
+  app/measured_data_dialog.cpp
   app/recovery_file.cpp
   app/input_fields.cpp
   app/field_follow_ups.cpp

@@ -102,6 +102,23 @@ void DrawDutyCharts(MainWindowState& state) {
   c.dutyPanelBars.SetFill(complete ? FillStyle::Solid : FillStyle::DiagonalCross);
 }
 
+Chart DutySharesChart(const MainWindowState& state, const std::array<double, kDutySteps>& shares) {
+  const Chart& page = state.charts.Named(kDutyPanelChart.chart);
+  const ChartSeries& pageBars = page.SeriesNamed(kDutyPanelChart.series);
+  Chart chart;
+  chart.Title = page.Title;
+  chart.Bottom = page.Bottom;
+  chart.Left = page.Left;
+  chart.Legend = page.Legend;
+  ChartSeries& bars = chart.AddSeries(std::string(kDutyPanelChart.series), SeriesKind::Bar);
+  bars.SetTitle(pageBars.Title());
+  bars.SetWidth(pageBars.Width());
+  bars.SetColor(kDutyCompleteColor);
+  bars.SetFill(FillStyle::Solid);
+  bars.Replace(StepBars(shares));
+  return chart;
+}
+
 void DrawDriveCharts(MainWindowState& state) {
   RecalculationCharts& c = state.handlers.Get<RecalculationCharts>(state);
   const SystemResult& drive = state.energy.Results.DriveResult;

@@ -363,4 +363,43 @@ DutyImportResult ImportDutyCycle(const std::string& path, const DutyImportReques
   return importer.Finish();
 }
 
+std::vector<std::string> ReadDutyColumnNames(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return {};
+  std::vector<std::string> lines;
+  std::string line;
+  bool first = true;
+  auto take = [&] {
+    if (first && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+    first = false;
+    if (!Trimmed(line).empty()) lines.push_back(line);
+    line.clear();
+  };
+  for (int c = 0; lines.size() < 2 && (c = std::getc(file.get())) != EOF;) {
+    if (c == '\n') take();
+    else if (line.size() < kLongestLine) line += static_cast<char>(c);
+  }
+  if (lines.size() < 2 && !line.empty()) take();
+  if (lines.empty()) return {};
+  const std::string_view head = lines.front();
+  const char separator = head.find('\t') != std::string_view::npos  ? '\t'
+                         : head.find(';') != std::string_view::npos ? ';'
+                                                                     : ',';
+  std::vector<std::string_view> fields;
+  SplitFields(head, separator, fields);
+  double number = 0;
+  const bool header = std::none_of(fields.begin(), fields.end(), [&](std::string_view field) {
+    return ReadReading(field, separator != ',', number) || ReadDutyTimestamp(field).has_value();
+  });
+  std::vector<std::string> names(fields.size());
+  if (header) std::copy(fields.begin(), fields.end(), names.begin());
+  if (lines.size() > 1) {
+    SplitFields(lines[1], separator, fields);
+    if (fields.size() > names.size()) names.resize(fields.size());
+  }
+  return names;
+}
+
 }  // namespace wattora

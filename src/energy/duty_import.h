@@ -99,6 +99,12 @@ class DutyImporter {
 // Reads the file at `path` (UTF-8) through a DutyImporter without holding it in memory.
 DutyImportResult ImportDutyCycle(const std::string& path, const DutyImportRequest& request);
 
+// The columns of the file as a choice offers them, from its first two non-empty lines: the
+// header's names when the first line is a header (none of its fields is a number or a time),
+// else empty names; as many as the longer of the two lines has fields. Empty when the file
+// cannot be read or has no line.
+std::vector<std::string> ReadDutyColumnNames(const std::string& path);
+
 // Exposed for tests: a time stamp of one of the three forms, in seconds since 0001-01-01.
 std::optional<std::int64_t> ReadDutyTimestamp(std::string_view text);
 

@@ -75,6 +75,17 @@ void ScriptedUserInterface::ShowMailDialog(MailDraft& draft, const std::function
   mailDraftsLeft_.push_back(draft);
 }
 
+std::optional<MeasuredDataChoices> ScriptedUserInterface::ShowMeasuredDataDialog(
+    const MeasuredDataDialogRequest& request) {
+  Record("measured data dialog");
+  measuredDataDialogs_.push_back(request);
+  const std::optional<MeasuredDataChoices> choices = Next(measuredDataChoices_, std::optional<MeasuredDataChoices>());
+  if (!choices) return std::nullopt;
+  measuredDataPreviews_.push_back(request.preview(*choices));
+  if (!measuredDataPreviews_.back().valid) return std::nullopt;
+  return choices;
+}
+
 bool ScriptedUserInterface::PrintChart(std::string_view chartName) {
   const bool confirmed = Next(printResults_, true);
   Record(confirmed ? "print " + std::string(chartName) : std::string("print dialog cancelled"));

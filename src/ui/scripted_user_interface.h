@@ -25,6 +25,10 @@ class ScriptedUserInterface : public UserInterface {
   void ShowAbout() override { Record("about"); }
   void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
   void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
+  // Records "measured data dialog"; the queued choices are previewed and, when the preview is
+  // valid, taken with OK. Without choices queued (or nullopt, or a preview that is not valid)
+  // the dialog is cancelled.
+  std::optional<MeasuredDataChoices> ShowMeasuredDataDialog(const MeasuredDataDialogRequest& request) override;
   void ShowHelpTopic(std::string_view topic) override { Record("help " + std::string(topic)); }
   bool StartCalculator() override {
     Record("calculator");
@@ -44,6 +48,12 @@ class ScriptedUserInterface : public UserInterface {
   void SetCalculatorFound(bool found) { calculatorFound_ = found; }
   // The export dialog: a choice is proceeded with, nullopt (or none queued) cancels.
   void QueueExportChoice(std::optional<ExportChoice> choice) { exportChoices_.push_back(choice); }
+  void QueueMeasuredDataChoices(std::optional<MeasuredDataChoices> choices) {
+    measuredDataChoices_.push_back(std::move(choices));
+  }
+  // What the measured-data dialog showed for the queued choices, and the browse button's request.
+  const std::vector<MeasuredDataPreview>& MeasuredDataPreviews() const { return measuredDataPreviews_; }
+  const std::vector<MeasuredDataDialogRequest>& MeasuredDataDialogs() const { return measuredDataDialogs_; }
   // The e-mail dialog: the fields the user types over (those set), then "Create e-mail";
   // nullopt (or none queued) goes back.
   struct MailAnswer {
@@ -61,7 +71,7 @@ class ScriptedUserInterface : public UserInterface {
   // The program's own dialogs and services used, in order: "application selection",
   // "setup overview", "program setup 0", "about", "help Step_2", "calculator", "web ...",
   // "print PowerChart1" (a confirmed print dialog) or "print dialog cancelled", "export dialog",
-  // "mail dialog".
+  // "mail dialog", "measured data dialog".
   const std::vector<std::string>& Requests() const { return requests_; }
   // nullopt queues a cancelled dialog.
   void QueueFileChoice(std::optional<std::string> path) { fileChoices_.push_back(std::move(path)); }
@@ -80,6 +90,9 @@ class ScriptedUserInterface : public UserInterface {
   std::deque<bool> setupResults_;
   std::deque<std::optional<ExportChoice>> exportChoices_;
   std::deque<std::optional<MailAnswer>> mailAnswers_;
+  std::deque<std::optional<MeasuredDataChoices>> measuredDataChoices_;
+  std::vector<MeasuredDataPreview> measuredDataPreviews_;
+  std::vector<MeasuredDataDialogRequest> measuredDataDialogs_;
   std::vector<MailDraft> mailDraftsShown_;
   std::vector<MailDraft> mailDraftsLeft_;
   bool calculatorFound_ = true;

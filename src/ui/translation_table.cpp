@@ -106,6 +106,7 @@ std::string_view TableFileName(TextTable table) {
     case TextTable::ReportForm: return "report_form";
     case TextTable::MessageHolder: return "message_holder";
     case TextTable::HelpWindow: return "help_window";
+    case TextTable::MeasuredData: return "measured_data";
   }
   return {};
 }

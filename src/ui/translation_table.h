@@ -24,6 +24,7 @@ enum class TextTable {
   ReportForm,
   MessageHolder,
   HelpWindow,
+  MeasuredData,
 };
 
 enum class TextSection {
@@ -48,10 +49,11 @@ struct TranslationRow {
 };
 
 // Every table, as named by its data file's stem.
-inline constexpr std::array<TextTable, 11> kAllTextTables = {
+inline constexpr std::array<TextTable, 12> kAllTextTables = {
     TextTable::MainWindow, TextTable::About,  TextTable::Mail,   TextTable::AppSelect,
     TextTable::SetupOverview, TextTable::Setup, TextTable::Logo, TextTable::Export,
-    TextTable::ReportForm, TextTable::MessageHolder, TextTable::HelpWindow};
+    TextTable::ReportForm, TextTable::MessageHolder, TextTable::HelpWindow,
+    TextTable::MeasuredData};
 std::string_view TableFileName(TextTable table);
 
 // The program's language: the LANGUAGE option's index (0 English, 1 German). Other values

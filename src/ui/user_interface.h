@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/chart_model.h"
+
 namespace wattora {
 
 enum class MessageType { Information, Confirmation, Warning, Error, Plain };
@@ -75,6 +77,33 @@ struct MailDraft {
   std::string status;
 };
 
+// The measured-data import dialog: what the user chose in it ...
+struct MeasuredDataChoices {
+  std::string path;
+  int column = 0;  // 0: the automatic choice; else the column's number, from 1
+  bool valuesAreFlows = false;
+  bool setOperatingTime = false;
+
+  friend bool operator==(const MeasuredDataChoices&, const MeasuredDataChoices&) = default;
+};
+
+// ... and what it shows for that choice, in the active language.
+struct MeasuredDataPreview {
+  std::vector<std::string> columns;  // the column list's entries, the automatic choice first
+  std::string flowCaption;           // the flow choice, naming the analysis's flow unit
+  Chart chart;                       // the shares, drawn as the duty-cycle chart draws them
+  std::vector<std::string> figures;  // what the file gave, a line each; or why it gave nothing
+  bool valid = false;                // the file gives a duty cycle: OK is offered
+  bool timed = false;                // it has times: the operating-time option is offered
+  std::string operatingTime;         // what that option sets
+};
+
+struct MeasuredDataDialogRequest {
+  FileDialogRequest browse;  // the file dialog of the dialog's browse button
+  std::string helpTopic;
+  std::function<MeasuredDataPreview(const MeasuredDataChoices&)> preview;
+};
+
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
@@ -107,6 +136,12 @@ class UserInterface {
   virtual void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) {
     (void)draft;
     (void)createMail;
+  }
+  // The measured-data import dialog: the choices OK was pressed with (only offered while the
+  // preview of those choices is valid); nullopt when cancelled.
+  virtual std::optional<MeasuredDataChoices> ShowMeasuredDataDialog(const MeasuredDataDialogRequest& request) {
+    (void)request;
+    return std::nullopt;
   }
   // Runs a modal window that another port shows (the report preview, the print dialog), so
   // that the main window sees it like any dialog of this port.

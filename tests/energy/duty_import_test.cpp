@@ -153,6 +153,29 @@ TEST_F(DutyImportFile, OnlyTheFirstFiveIgnoredLinesAreNamed) {
   EXPECT_EQ(r.firstIgnoredLines, (std::vector<long long>{2, 3, 5, 6, 7}));
 }
 
+TEST_F(DutyImportFile, ColumnNamesComeFromAHeaderAndCountTheLongerOfTheFirstTwoLines) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF\r\nZeit;\"Durchfluss %\"\r\n01.03.2024 00:00;95,5\r\n", {"Zeit", "Durchfluss %"}},
+      {"time\tflow\tspare\n2024-01-01T00:00\t50\n", {"time", "flow", "spare"}},
+      // A first line with a time or a number is data: no names, as many columns as it has.
+      {"2024-01-01 00:00,50\n2024-01-01 00:15,60,7\n", {"", "", ""}},
+      {"50\n", {""}},
+      {"\n\n", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    const std::string path = (folder_ / "log.csv").string();
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    EXPECT_EQ(ReadDutyColumnNames(path), c.names) << c.bytes;
+  }
+  EXPECT_TRUE(ReadDutyColumnNames((folder_ / "missing.csv").string()).empty());
+  EXPECT_TRUE(ReadDutyColumnNames(folder_.string()).empty());
+}
+
 TEST(DutyTimestamp, ReadsTheThreeFormsOnly) {
   EXPECT_EQ(*ReadDutyTimestamp("0001-01-02 00:00"), 86400);
   EXPECT_EQ(ReadDutyTimestamp("2024-03-01T10:20:30"), ReadDutyTimestamp("01.03.2024 10:20:30"));

@@ -140,7 +140,9 @@ const std::set<QString>& KnownCommands() {
       "ZOOMGRAPH", "GOBACKADVANCED", "POWERGRAPHS", "ENERGYGRAPHS", "PAYBACKGRAPH", "GRAPHS",
       "GOBACKGRAPHS", "HELP",
       // Printing the charts of the step-2 panels and of the graphs screen.
-      "PRINTCURVECHART", "PRINTDUTYCHART", "PRINTADVANCEDCHART", "PRINTZOOMEDCHART", "PRINTGRAPH"};
+      "PRINTCURVECHART", "PRINTDUTYCHART", "PRINTADVANCEDCHART", "PRINTZOOMEDCHART", "PRINTGRAPH",
+      // Measured data into the duty cycle.
+      "IMPORTDUTY"};
   return commands;
 }
 
@@ -166,7 +168,7 @@ TEST_F(MainWindowComponentsTest, EveryButtonAndMenuItemRunsAKnownCommand) {
     ++actions;
     EXPECT_TRUE(IsKnownCommand(action->property("command").toString())) << action->objectName().toStdString();
   }
-  EXPECT_EQ(actions, 16);
+  EXPECT_EQ(actions, 17);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/qt/Fan.h"
 #include "app/qt/HelpWindow.h"
 #include "app/qt/Loadscr.h"
+#include "app/qt/MeasuredDataDialog.h"
 #include "app/qt/qt_user_interface.h"
 #include "app/events.h"
 #include "ui/form_language.h"
@@ -29,6 +30,9 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include "app/qt/apply_language.h"
@@ -152,6 +156,58 @@ void WaitFor(const std::function<bool()>& done) {
   while (!done() && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// A week of quarter-hour readings in percent of design flow, as a logger exports it: off at
+// night, a morning peak, a long afternoon at part load; one junk row and half a day missing.
+QString WriteWeekLog(const QTemporaryDir& folder) {
+  QString text = QStringLiteral("Timestamp;Supply fan flow %\r\n");
+  for (int day = 1; day <= 7; ++day) {
+    for (int quarter = 0; quarter < 96; ++quarter) {
+      const int hour = quarter / 4;
+      if (day == 4 && hour >= 6 && hour < 18) continue;  // the logger was down
+      double flow = 2.0;
+      if (hour >= 6 && hour < 9) flow = 88 + (quarter % 4) * 3;
+      else if (hour >= 9 && hour < 17) flow = 52 + ((quarter * 7 + day * 3) % 25);
+      else if (hour >= 17 && hour < 20) flow = 35 + (quarter % 8) * 2;
+      text += QStringLiteral("2025-06-%1 %2:%3;%4\r\n")
+                  .arg(day, 2, 10, QLatin1Char('0'))
+                  .arg(hour, 2, 10, QLatin1Char('0'))
+                  .arg((quarter % 4) * 15, 2, 10, QLatin1Char('0'))
+                  .arg(QString::number(flow, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
+      if (day == 2 && quarter == 40) text += QStringLiteral("2025-06-02 10:05;sensor fault\r\n");
+    }
+  }
+  const QString path = folder.filePath(QStringLiteral("supply_fan_week.csv"));
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8());
+  return path;
+}
+
+// The import dialog over the duty-cycle page: a week's log with the operating-time option, then
+// a file that gives no duty cycle.
+void ShootMeasuredData(Camera& camera, wattora::Fan& window, const QString& prefix) {
+  QTemporaryDir folder;
+  const QString log = WriteWeekLog(folder);
+  const QString off = folder.filePath(QStringLiteral("all_off.csv"));
+  QFile file(off);
+  if (file.open(QIODevice::WriteOnly)) file.write("flow\n1\n2\n3\n");
+  file.close();
+  bool shown = false;
+  QTimer::singleShot(200, [&] {
+    auto* dialog = qobject_cast<wattora::MeasuredDataDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    shown = true;
+    camera.Shoot(*dialog, prefix + "_measured_data_empty");
+    dialog->ChooseFile(log);
+    if (auto* option = dialog->findChild<QCheckBox*>(QStringLiteral("OperatingTimeCheck"))) option->setChecked(true);
+    camera.Shoot(*dialog, prefix + "_measured_data");
+    dialog->ChooseFile(off);
+    camera.Shoot(*dialog, prefix + "_measured_data_problem");
+    dialog->reject();
+  });
+  window.Dispatch(wattora::ClickEvent("IMPORTDUTY"));
+  if (!shown) camera.Fail("no measured-data dialog");
+}
+
 void ShootAnalysis(Camera& camera, const char* example, const QString& prefix) {
   wattora::Fan window;
   window.show();
@@ -177,6 +233,7 @@ void ShootAnalysis(Camera& camera, const char* example, const QString& prefix) {
     window.Dispatch(wattora::TabEvent("CalcPanel", 1));
     window.Dispatch(wattora::ClickEvent(panel));
     camera.Shoot(window, QString("%1_step2_%2").arg(prefix, panel));
+    if (qstrcmp(panel, "DUTYCYCLE") == 0) ShootMeasuredData(camera, window, prefix);
     window.Dispatch(wattora::ClickEvent("GOBACKSTEP2"));
   }
   window.Dispatch(wattora::TabEvent("CalcPanel", 4));
@@ -208,7 +265,7 @@ void ShootHelp(Camera& camera) {
   help.resize(900, 620);
   help.show();
   for (const char* topic : {"HLP_CONTENTS", "STEP_1", "Step_2", "Step_3", "Step_4", "Step_5", "Step_6",
-                            "Step_7", "Program_Setup"}) {
+                            "Step_7", "Program_Setup", "Measured_Data"}) {
     help.OpenTopic(file, QLatin1String(topic));
     auto* contents = help.findChild<QTreeView*>("HelpContents");
     WaitFor([contents] { return contents->model() && contents->model()->rowCount() > 0; });

@@ -35,6 +35,7 @@
 #include "app/qt/EngUnits.h"
 #include "app/qt/Fan.h"
 #include "app/qt/HelpWindow.h"
+#include "app/qt/MeasuredDataDialog.h"
 #include "app/qt/qt_user_interface.h"
 #include "options/EngUnits.h"
 #include "options/memory_settings_store.h"
@@ -262,6 +263,16 @@ class Walk {
     MailDraft draft;
     MailIt mail(draft, [](MailDraft&) {});
     Dialog(mail, "e-mail", heard);
+    MeasuredDataDialogRequest measured;
+    measured.preview = [](const MeasuredDataChoices&) {
+      MeasuredDataPreview preview;
+      preview.columns = {std::string(Message(TextTable::MeasuredData, "IDS_1"))};
+      preview.flowCaption = std::string(Message(TextTable::MeasuredData, "IDS_3")) + "m3/h";
+      preview.figures = {std::string(Message(TextTable::MeasuredData, "IDS_13"))};
+      return preview;
+    };
+    MeasuredDataDialog importing(measured, {}, {});
+    Dialog(importing, "measured data", heard);
     HelpWindow help;
     help.OpenTopic(QDir(QCoreApplication::applicationDirPath()).filePath(Q(HelpFileFor(ActiveLanguage()))),
                    QStringLiteral("Step_2"));

@@ -126,6 +126,12 @@ void FormBinder::BindUnder(QWidget& subtree) {
     if (command.empty() || form_.Has(command, ComponentKind::Button)) continue;
     Connect(command, ComponentKind::Button, button);
   }
+  // So do menu items that are no component of the form: they click their command.
+  for (QAction* action : subtree.findChildren<QAction*>()) {
+    const std::string command = action->property("command").toString().toStdString();
+    if (command.empty() || form_.Has(action->objectName().toStdString(), ComponentKind::MenuItem)) continue;
+    connect(action, &QAction::triggered, this, [this, command] { Send(ClickEvent(command)); });
+  }
   // Widgets made after the first sync get everything at the next one.
   formSeen_ = ~std::uint64_t{0};
 }

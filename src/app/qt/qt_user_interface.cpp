@@ -12,6 +12,7 @@
 #include "app/qt/AppSelect.h"
 #include "app/qt/EngUnits.h"
 #include "app/qt/HelpWindow.h"
+#include "app/qt/MeasuredDataDialog.h"
 #include "ui/help_file.h"
 #include <QFileDialog>
 #include <QMessageBox>
@@ -125,12 +126,16 @@ QString QtUserInterface::StartPath(const std::string& initialName) const {
   return QDir(startFolder_).filePath(name);
 }
 
-std::optional<std::string> QtUserInterface::ChooseFileToOpen(const FileDialogRequest& request) {
-  const DialogScope scope = BeforeDialog();
-  const QString path = QFileDialog::getOpenFileName(parent_, QString::fromStdString(request.title),
+std::optional<std::string> QtUserInterface::OpenFileDialog(QWidget* parent, const FileDialogRequest& request) {
+  const QString path = QFileDialog::getOpenFileName(parent, QString::fromStdString(request.title),
                                                     StartPath(request.initialName),
                                                     QString::fromStdString(request.filter));
   return Chosen(path);
+}
+
+std::optional<std::string> QtUserInterface::ChooseFileToOpen(const FileDialogRequest& request) {
+  const DialogScope scope = BeforeDialog();
+  return OpenFileDialog(parent_, request);
 }
 
 std::optional<std::string> QtUserInterface::ChooseFileToSave(const FileDialogRequest& request) {
@@ -151,6 +156,17 @@ void QtUserInterface::ShowMailDialog(MailDraft& draft, const std::function<void(
   const DialogScope scope = BeforeDialog();
   MailIt dialog(draft, createMail, parent_);
   dialog.exec();
+}
+
+std::optional<MeasuredDataChoices> QtUserInterface::ShowMeasuredDataDialog(const MeasuredDataDialogRequest& request) {
+  const DialogScope scope = BeforeDialog();
+  MeasuredDataDialog* shown = nullptr;
+  // The file dialog belongs to the import dialog and starts where the program's others do.
+  MeasuredDataDialog dialog(
+      request, [this, &shown](const FileDialogRequest& browse) { return OpenFileDialog(shown, browse); },
+      [this](std::string_view topic) { ShowHelpTopic(topic); }, parent_);
+  shown = &dialog;
+  return dialog.Run();
 }
 
 ApplicationChoice QtUserInterface::ChooseApplication() {

@@ -47,6 +47,7 @@ class QtUserInterface : public UserInterface {
   bool PrintChart(std::string_view chartName) override;
   void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
   void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
+  std::optional<MeasuredDataChoices> ShowMeasuredDataDialog(const MeasuredDataDialogRequest& request) override;
 
  private:
   // Brings the widgets up to date before a dialog opens and gives the main window its
@@ -64,6 +65,8 @@ class QtUserInterface : public UserInterface {
   };
   [[nodiscard]] DialogScope BeforeDialog() const { return DialogScope(*this); }
   QString StartPath(const std::string& initialName) const;
+  // The open dialog over `parent`, starting where the others do.
+  std::optional<std::string> OpenFileDialog(QWidget* parent, const FileDialogRequest& request);
   // Remembers the folder of a chosen file as the next dialogs' start.
   std::optional<std::string> Chosen(const QString& path);
 

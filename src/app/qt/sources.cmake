@@ -16,6 +16,9 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/EngUnits.cpp
   app/qt/EngUnits.h
   app/qt/forms/EngUnits.ui
+  app/qt/MeasuredDataDialog.cpp
+  app/qt/MeasuredDataDialog.h
+  app/qt/forms/MeasuredDataDialog.ui
   app/qt/desktop_resources.cpp
   app/qt/raw_picture.cpp
   app/qt/raw_picture.h

@@ -177,7 +177,7 @@ const std::set<QString>& KnownCommands() {
       "POWERGRAPHS",   "ENERGYGRAPHS",    "PAYBACKGRAPH",     "GRAPHS",          "GOBACKGRAPHS",
       "HELP",          "REPORTVIEW",      "REPORTPRINT",      "REPORTEXPORT",    "REPORTEMAIL",
       "PRINTGRAPH",    "PRINTCURVECHART", "PRINTDUTYCHART",   "PRINTADVANCEDCHART",
-      "PRINTZOOMEDCHART"};
+      "PRINTZOOMEDCHART", "IMPORTDUTY"};
   return commands;
 }
 
