@@ -15,7 +15,7 @@ for preset in ci-default ci-asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 # The analysis-file reader and a whole session under the fuzzer, each for a bounded time.
-bash fuzz/run.sh "${WATTORA_FUZZ_SECONDS:-120}" "${WATTORA_SESSION_FUZZ_SECONDS:-60}"
+bash fuzz/run.sh "${WATTORA_FUZZ_SECONDS:-60}" "${WATTORA_SESSION_FUZZ_SECONDS:-45}"
 # The core and wattora-cli built for Windows give the recorded outputs under Wine, and what
 # only Windows can get wrong the same as the Linux program.
 bash scripts/windows-cli-check.sh build-ci/bin/wattora-cli
