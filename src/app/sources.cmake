@@ -22,8 +22,10 @@ set(WATTORA_APP_SOURCES
   app/curve_presenter.cpp
   app/curve_commands.cpp
   app/new_analysis.cpp
+  app/systems_comparison.cpp
   app/cli/cli.cpp
   app/cli/calc_command.cpp
+  app/cli/compare_command.cpp
   app/cli/report_command.cpp
   app/cli/calc_json.cpp
   app/cli/cli_actions.cpp
