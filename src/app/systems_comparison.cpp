@@ -9,6 +9,7 @@
 #include "app/energy_presenter.h"
 #include "energy/result_text.h"
 #include "session/field_binding.h"
+#include "ui/messages.h"
 #include "ui/translation_table.h"
 
 namespace wattora {
@@ -95,10 +96,10 @@ std::vector<ComparisonRow> ComparisonRows(const MainWindowState& state,
   ComparisonRow& drive = rows.emplace_back();
   drive.Drive = true;
   drive.AnnualEnergyCost = comparison.DriveAnnualEnergyCost;
-  drive.Cells = {Caption("CompareDriveRow", "Drive System"), WholeNumberText(units, comparison.DriveAnnualKwh),
+  drive.Cells = {Caption("DriveSystemCaption", "Drive System"), WholeNumberText(units, comparison.DriveAnnualKwh),
                  AmountLabelText(units, comparison.DriveAnnualEnergyCost)};
-  drive.Cells.resize(std::size(kComparisonColumns));
-  const std::string years = " " + Caption("CompareYears", "Years");
+  drive.Cells.resize(kComparisonColumns);
+  const std::string years = " " + std::string(Message(TextTable::MainWindow, "IDS_89"));
   for (const BaselineComparison& baseline : comparison.Baselines) {
     const BaselineEconomics& e = baseline.Economics;
     ComparisonRow& row = rows.emplace_back();

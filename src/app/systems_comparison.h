@@ -49,12 +49,12 @@ bool FilterEconomicsKey(const UnitSettings& units, EconomicsKey key, std::string
 // the field shows now.
 std::string LeaveEconomicsField(MainWindowState& state, EconomicsKey key, std::string_view text);
 
-// The comparison as the window's table shows it, one row for the drive and one per system,
-// in the columns of kComparisonColumns; unrounded figures in the display notation.
-inline constexpr std::string_view kComparisonColumns[] = {
-    "CompareColSystem",   "CompareColKwh",     "CompareColCost", "CompareColKwhSavings",
-    "CompareColSavings",  "CompareColPayback", "CompareColNpv",  "CompareColIrr",
-    "CompareColCo2",      "CompareColLifetimeCo2"};
+// The comparison as the window's table shows it, one row for the drive and one per system, in
+// the display notation; columns: system, annual kWh, annual energy cost, kWh savings, energy
+// cost savings, payback years, net present value, internal rate in %, CO2 savings in tonnes a
+// year and over the lifetime ("-" where there is no figure). The drive's row has the first
+// three only.
+inline constexpr std::size_t kComparisonColumns = 10;
 struct ComparisonRow {
   std::vector<std::string> Cells;
   bool Drive = false;

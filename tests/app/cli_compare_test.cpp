@@ -7,7 +7,9 @@
 #include "app/cli/compare_command.h"
 #include "app/cli_runner.h"
 #include "app/systems_comparison.h"
+#include "analysis/number_notation.h"
 #include "energy/costs.h"
+#include "energy/result_text.h"
 #include "files/file_test_support.h"
 #include "options/memory_settings_store.h"
 #include "options/setup_settings.h"
@@ -132,6 +134,84 @@ TEST(CompareAllSystems, AnalysesWithoutEconomicsTakeTheDefaultsOfTheOptions) {
   SaveEconomicsDefaults(store, state.options, {12, 1, 0, 0});
   EXPECT_EQ(ReadEconomicsDefaults(store), (EconomicsSettings{12, 1, 0, 0}));
   EXPECT_EQ(EconomicsOf(state).Years, 12);
+}
+
+// A fan analysis of the step-2 defaults in the "999.999,99" notation.
+void StartCommaFan(MainWindow& state) {
+  CalcRequest request;
+  request.options = {{"NTU", "2"}};
+  request.newKind = ApplicationKind::Fan;
+  for (auto [field, text] : {std::pair{"A104", "0,1"}, {"A105", "50"}, {"A122", "50"}, {"A125", "50"},
+                             {"A109", "15000"}}) {
+    request.actions.push_back({CalcAction::Kind::Set, field, text});
+  }
+  std::string problem;
+  ASSERT_EQ(ExecuteCalcRequest(request, state, problem), CalcOutcome::Completed) << problem;
+}
+
+TEST(CompareWindowFields, ClampedToTheLimitsAndShownInTheNotation) {
+  ScriptedUserInterface ui;
+  MainWindow state(ui);
+  StartCommaFan(state);
+  state.record.Modified = false;
+  struct Case {
+    EconomicsKey key;
+    const char* typed;
+    const char* shown;
+    int beeps;  // so far
+  };
+  for (const Case& c : {Case{EconomicsKey::Discount, "7,5", "7,50", 0},
+                        Case{EconomicsKey::Years, "150", "100", 1},
+                        Case{EconomicsKey::Years, "12,6", "13", 1},
+                        Case{EconomicsKey::Escalation, "-60", "-50,00", 2},
+                        Case{EconomicsKey::Co2, "", "0,000", 2},
+                        Case{EconomicsKey::Co2, "1.234,5", "5,000", 3}}) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(LeaveEconomicsField(state, c.key, c.typed), c.shown);
+    EXPECT_EQ(EconomicsFieldText(state, c.key), c.shown);
+    EXPECT_EQ(ui.Beeps(), c.beeps);
+  }
+  ASSERT_TRUE(state.economics.has_value());
+  EXPECT_EQ(*state.economics, (EconomicsSettings{13, 7.5, -50, 5}));
+  EXPECT_TRUE(state.record.Modified);
+
+  EXPECT_TRUE(FilterEconomicsKey(state.units, EconomicsKey::Discount, "-"));
+  EXPECT_TRUE(FilterEconomicsKey(state.units, EconomicsKey::Escalation, "-"));
+  EXPECT_FALSE(FilterEconomicsKey(state.units, EconomicsKey::Years, "-"));
+  EXPECT_FALSE(FilterEconomicsKey(state.units, EconomicsKey::Co2, "-"));
+  EXPECT_TRUE(FilterEconomicsKey(state.units, EconomicsKey::Co2, ","));
+  EXPECT_FALSE(FilterEconomicsKey(state.units, EconomicsKey::Co2, "e"));
+}
+
+TEST(CompareWindowTable, DriveFirstThenEverySystem) {
+  ScriptedUserInterface ui;
+  MainWindow state(ui);
+  StartCommaFan(state);
+  state.economics = EconomicsSettings{15, 5, 2, 0.4};
+  const SystemsComparison comparison = CompareAllSystems(state);
+  const std::vector<ComparisonRow> rows = ComparisonRows(state, comparison);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_TRUE(rows[0].Drive);
+  EXPECT_EQ(rows[0].Cells[0], "Drive System");
+  EXPECT_EQ(rows[0].Cells[2], AmountLabelText(state.units, comparison.DriveAnnualEnergyCost));
+  EXPECT_EQ(rows[0].Cells[3], "");
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const BaselineComparison& b = comparison.Baselines[i - 1];
+    ASSERT_EQ(rows[i].Cells.size(), kComparisonColumns);
+    EXPECT_EQ(rows[i].Selected, b.Selected);
+    EXPECT_EQ(rows[i].AnnualEnergyCost, b.AnnualEnergyCost);
+    EXPECT_EQ(rows[i].Cells[0], BaselineCaption(state, b.System));
+    EXPECT_EQ(rows[i].Cells[6], AmountLabelText(state.units, b.Economics.Npv));
+    if (b.Economics.PaybackYears) {
+      EXPECT_EQ(rows[i].Cells[5], FormatDisplayNumber(state.units, *b.Economics.PaybackYears, 2) + " Years");
+    } else {
+      EXPECT_EQ(rows[i].Cells[5], "-");
+    }
+  }
+  // Constant volume against the drive: energy saved, paid back, a rate of return.
+  EXPECT_NE(rows[1].Cells[5], "-");
+  EXPECT_NE(rows[1].Cells[7].find(" %"), std::string::npos);
+  EXPECT_NE(rows[1].Cells[7].find(','), std::string::npos);
 }
 
 // The selected system's figures are those of the savings page, to the last bit.
