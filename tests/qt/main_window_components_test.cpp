@@ -138,7 +138,7 @@ const std::set<QString>& KnownCommands() {
       "CONTACT", "ABOUT", "CONTINUE", "GOBACK", "CANCELANALYSIS", "CONTINUESTEP1", "CLOSEANALYSIS",
       "ADVANCED", "DUTYCYCLE", "GOBACKSTEP2", "RESTORE2", "RESTORE4", "RESTOREDUTY", "RESTOREADVANCED",
       "ZOOMGRAPH", "GOBACKADVANCED", "POWERGRAPHS", "ENERGYGRAPHS", "PAYBACKGRAPH", "GRAPHS",
-      "GOBACKGRAPHS", "HELP",
+      "GOBACKGRAPHS", "HELP", "COMPARESYSTEMS",
       // Printing the charts of the step-2 panels and of the graphs screen.
       "PRINTCURVECHART", "PRINTDUTYCHART", "PRINTADVANCEDCHART", "PRINTZOOMEDCHART", "PRINTGRAPH"};
   return commands;
@@ -166,7 +166,7 @@ TEST_F(MainWindowComponentsTest, EveryButtonAndMenuItemRunsAKnownCommand) {
     ++actions;
     EXPECT_TRUE(IsKnownCommand(action->property("command").toString())) << action->objectName().toStdString();
   }
-  EXPECT_EQ(actions, 16);
+  EXPECT_EQ(actions, 17);
 }
 
 }  // namespace
