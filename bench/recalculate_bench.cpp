@@ -1,6 +1,7 @@
 // Recalculation of the default fan analysis on the form model, with the heap allocations
 // counted over each whole call: with unchanged inputs, with a shaft power that changes on every
-// call, and as the user's field exit that leads to it; and the power-at-flow stage alone.
+// call, and as the user's field exit that leads to it; the power-at-flow stage alone; and the
+// comparison of every system with lifetime economics after such an edit.
 #include <benchmark/benchmark.h>
 
 #include "counting_allocator.h"
@@ -10,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/energy_presenter.h"
 #include "app/recalculate.h"
+#include "app/systems_comparison.h"
 #include "ui/scripted_user_interface.h"
 
 namespace {
@@ -92,5 +94,37 @@ void BM_ComputePowerAtFlow(benchmark::State& bench) {
   counter.Report(bench);
 }
 BENCHMARK(BM_ComputePowerAtFlow);
+
+// Every system of the application with lifetime economics, after an edit of the shaft power
+// has been recalculated: the comparison alone, and the edit's recalculation with it.
+void BM_CompareAllSystems(benchmark::State& bench) {
+  DefaultFan fan;
+  fan.state.economics = wattora::EconomicsSettings{};
+  bool low = false;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    low = !low;
+    fan.state.form.SetText("A122", low ? "40.0" : "50.0");
+    wattora::Recalculate(fan.state);
+    fan.state.economics->Years = low ? 15 : 20;
+    bench.ResumeTiming();
+    const wattora::SystemsComparison comparison = wattora::CompareAllSystems(fan.state);
+    benchmark::DoNotOptimize(comparison.Baselines.front().Economics.IrrPercent);
+  }
+}
+BENCHMARK(BM_CompareAllSystems);
+
+void BM_RecalculateAndCompareNewShaftPower(benchmark::State& bench) {
+  DefaultFan fan;
+  bool low = false;
+  for (auto _ : bench) {
+    low = !low;
+    fan.state.form.SetText("A122", low ? "40.0" : "50.0");
+    wattora::Recalculate(fan.state);
+    const wattora::SystemsComparison comparison = wattora::CompareAllSystems(fan.state);
+    benchmark::DoNotOptimize(comparison.Baselines.front().Economics.IrrPercent);
+  }
+}
+BENCHMARK(BM_RecalculateAndCompareNewShaftPower);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "charts/result_charts.h"
 #include "app/curve_commands.h"
 #include "app/energy_presenter.h"
+#include "energy/economics.h"
 #include "files/file_io.h"
 #include "files/parameter_line.h"
 #include "ui/messages.h"
@@ -142,6 +143,23 @@ int CodeOfSystem(ComparisonSystem system) {
   return 5;
 }
 
+// The economics lines of a file over the defaults; a line that is no setting is passed over.
+std::optional<EconomicsSettings> EconomicsOfDocument(const AnalysisDocument& document,
+                                                     const EconomicsSettings& defaults) {
+  if (!document.economics) return std::nullopt;
+  EconomicsSettings settings = defaults;
+  for (const std::string& line : *document.economics) ApplyEconomicsAssignment(settings, line);
+  return settings;
+}
+
+std::vector<std::string> EconomicsLines(const EconomicsSettings& settings) {
+  std::vector<std::string> lines;
+  for (EconomicsKey key : kEconomicsKeys) {
+    lines.push_back(std::string(EconomicsKeyName(key)) + "=" + EconomicsValueText(settings, key));
+  }
+  return lines;
+}
+
 void ApplyRecordValues(MainWindowState& state, const AnalysisDocument& document) {
   Form& form = state.form;
   const std::string_view lock = document.flowLock == 1 ? "LOCKA144" : "LOCKA149";
@@ -167,6 +185,7 @@ void ApplyRecordValues(MainWindowState& state, const AnalysisDocument& document)
   }
   form.SetChecked("HORIZ", document.horizontal);
   state.ApplyingFile = false;
+  state.economics = EconomicsOfDocument(document, state.options.EconomicsDefaults);
 }
 
 }  // namespace
@@ -227,6 +246,7 @@ AnalysisDocument DocumentOfAnalysis(const MainWindowState& state) {
   for (int position = 1; position <= state.table.ParameterCount(); ++position) {
     document.parameters.push_back(DocumentParameterOf(*state.table.At(position)));
   }
+  if (state.economics) document.economics = EconomicsLines(*state.economics);
   return document;
 }
 

@@ -14,6 +14,7 @@ void ResetRecordForNewAnalysis(MainWindowState& state, ApplicationKind kind) {
   record.ClearCustomerFields();
   state.form.SetText("QNUM1", state.form.Text("QNUM"));
   record.ClearCostNames();
+  state.economics.reset();
   RebuildParameterTable(state);
   FillFieldsFromDefaults(state, FieldGroup::NewAnalysis);
   if (kind == ApplicationKind::Pump) record.RestrictComparisonToPump();

@@ -25,9 +25,11 @@ set(WATTORA_APP_SOURCES
   app/new_analysis.cpp
   app/batch/portfolio.cpp
   app/batch/portfolio_output.cpp
+  app/systems_comparison.cpp
   app/cli/cli.cpp
   app/cli/calc_command.cpp
   app/cli/batch_command.cpp
+  app/cli/compare_command.cpp
   app/cli/report_command.cpp
   app/cli/calc_json.cpp
   app/cli/cli_actions.cpp

@@ -70,6 +70,9 @@ struct AnalysisDocument {
   std::array<std::string, kDocumentCustomerTexts> customer{};  // UTF-8
   std::vector<std::string> costNames;  // UTF-8, at most ten; missing ones are empty
   std::vector<DocumentParameter> parameters;  // in the file's order
+  // The "KEY=VALUE" lines of "[ECONOMICS]" after "[INFO]" and its lines, as written; none
+  // when the analysis has no economics of its own.
+  std::optional<std::vector<std::string>> economics;
   std::vector<FileFinding> findings;          // in the file's order; none in a written one
 
   // The required section the file lacks; nullopt when it is complete.

@@ -86,7 +86,21 @@ class Reader {
     if (const std::optional<FileSection> section = SectionOfLine(t)) {
       section_ = *section;
       if (t == kLegacyUnitsLine) legacy_ = true;
+      infoLinesSeen_ = t == kInfoSectionLine ? std::optional<std::size_t>(0) : std::nullopt;
+      inEconomics_ = false;
       return;
+    }
+    if (inEconomics_) {
+      if (!t.empty()) doc_.economics->emplace_back(ValueText(r, t));
+      return;
+    }
+    if (infoLinesSeen_) {
+      if (*infoLinesSeen_ >= kInfoLines && t == kEconomicsSectionLine) {
+        inEconomics_ = true;
+        if (!doc_.economics) doc_.economics.emplace();
+        return;
+      }
+      ++*infoLinesSeen_;
     }
     if (!section_) return;
     int value = 0;
@@ -232,6 +246,8 @@ class Reader {
 
   AnalysisDocument doc_;
   std::optional<FileSection> section_;  // none before the first section line
+  std::optional<std::size_t> infoLinesSeen_;  // lines after "[INFO]" while it is the section
+  bool inEconomics_ = false;
   struct {
     bool application = false, system = false, curve = false, pressure = false, flow = false,
          power = false, currency = false, flowLock = false;

@@ -85,6 +85,10 @@ std::string FormatAnalysisFile(const AnalysisDocument& document, std::string_vie
   for (std::size_t i = 0; i < document.customer.size(); ++i) {
     if (i != kSecondAddressLine) out.Text(document.customer[i]);
   }
+  if (document.economics) {
+    out.Add(kEconomicsSectionLine);
+    for (const std::string& line : *document.economics) out.Text(line);
+  }
   return Utf8ToWindows1252(out.Result());
 }
 

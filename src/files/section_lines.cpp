@@ -26,7 +26,7 @@ constexpr std::array<SectionLine, 16> kSectionLines = {{
     {"[CURRENCY-C1]", FileSection::CurrencySymbol},
     {"[FLOWLOCK]", FileSection::FlowLock},
     {"[FILE INFO]", FileSection::Ignored},
-    {"[INFO]", FileSection::Ignored},
+    {kInfoSectionLine, FileSection::Ignored},
 }};
 
 constexpr char kTextMark = '\t';

@@ -2,6 +2,7 @@
 // The section lines of an analysis file, and how a text line that would read as one is
 // written so that it stays a text.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ enum class FileSection {
 };
 
 inline constexpr std::string_view kLegacyUnitsLine = "[UNITS]";
+inline constexpr std::string_view kInfoSectionLine = "[INFO]";
+// The analysis's own economics. The line starts a section only after "[INFO]" and its lines,
+// where readers that know only the sections above ignore every line.
+inline constexpr std::string_view kEconomicsSectionLine = "[ECONOMICS]";
+inline constexpr std::size_t kInfoLines = 9;
 
 // The section the line starts: the line with leading and trailing spaces (only spaces)
 // removed is one of the section lines. nullopt for any other line.

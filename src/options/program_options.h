@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "energy/economics.h"
+
 namespace wattora {
 
 inline constexpr std::size_t kRecentCount = 4;
@@ -23,6 +25,8 @@ struct ProgramOptions {
   // "FHIS"/"H1" to "H4": the recent analyses, slot 1 (the most recent) first. The "Reopen"
   // menu REOPEN1 shows them as its items HIS1 to HIS4.
   std::array<std::string, kRecentCount> RecentSlots;
+  // The lifetime economics of an analysis that has none of its own.
+  EconomicsSettings EconomicsDefaults;
 };
 
 }  // namespace wattora

@@ -1,5 +1,7 @@
 #include "options/setup_settings.h"
 
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "analysis/number_notation.h"
@@ -39,6 +41,24 @@ void LoadProgramOptions(const SettingsStore& store, ProgramOptions& options, Uni
   ApplyNumberNotation(units, ReadOptionIndex(store, kProgramSection, kNumberNotation, kNumberNotationCount));
   options.LanguageIndex = ReadOptionIndex(store, kProgramSection, kLanguage, kLanguageCount);
   ApplyProgramLanguage(options.LanguageIndex);
+  options.EconomicsDefaults = ReadEconomicsDefaults(store);
+}
+
+EconomicsSettings ReadEconomicsDefaults(const SettingsStore& store) {
+  EconomicsSettings settings;
+  for (std::size_t i = 0; i < std::size(kEconomicsKeys); ++i) {
+    if (const std::optional<std::string> text = store.Read(kEconomicsSection, kEconomicsNames[i])) {
+      SetEconomicsValue(settings, kEconomicsKeys[i], *text);
+    }
+  }
+  return settings;
+}
+
+void SaveEconomicsDefaults(SettingsStore& store, ProgramOptions& options, const EconomicsSettings& settings) {
+  for (std::size_t i = 0; i < std::size(kEconomicsKeys); ++i) {
+    WriteText(store, kEconomicsSection, kEconomicsNames[i], EconomicsValueText(settings, kEconomicsKeys[i]));
+  }
+  options.EconomicsDefaults = settings;
 }
 
 void SaveShowIntroduction(SettingsStore& store, ProgramOptions& options, bool show) {

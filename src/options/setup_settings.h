@@ -28,6 +28,12 @@ void LoadProgramOptions(const SettingsStore& store, ProgramOptions& options, Uni
 void SaveShowIntroduction(SettingsStore& store, ProgramOptions& options, bool show);
 void SaveShowSetupOverview(SettingsStore& store, ProgramOptions& options, bool show);
 
+// The economics defaults of analyses without economics of their own: each value of the
+// store within its limits, the built-in default otherwise.
+EconomicsSettings ReadEconomicsDefaults(const SettingsStore& store);
+// Writes the four values and takes them into memory.
+void SaveEconomicsDefaults(SettingsStore& store, ProgramOptions& options, const EconomicsSettings& settings);
+
 // Makes the language index the program's active language and selects its help file; runs
 // whenever the options are loaded or saved.
 void ApplyProgramLanguage(int languageIndex);
@@ -56,6 +62,9 @@ inline constexpr std::string_view kCurrencyChoice = "CRU";
 inline constexpr std::string_view kCustomCurrency = "CCT";
 inline constexpr std::string_view kNumberNotation = "NTU";
 inline constexpr std::string_view kLanguage = "LANGUAGE";
+inline constexpr std::string_view kEconomicsSection = "ECONOMICS";
+// The value names of kEconomicsSection, in the order of kEconomicsKeys.
+inline constexpr std::string_view kEconomicsNames[] = {"YEARS", "DISCOUNT", "ESCALATION", "CO2"};
 }  // namespace setup_names
 
 }  // namespace wattora

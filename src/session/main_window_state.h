@@ -4,6 +4,7 @@
 // user-interface port its handlers talk through. Data only: the handlers that work on it live
 // in the subsystems above.
 
+#include <optional>
 #include <string>
 
 #include "analysis/analysis_record.h"
@@ -12,6 +13,7 @@
 #include "curve/curve_model.h"
 #include "session/handler_cache.h"
 #include "options/program_options.h"
+#include "energy/economics.h"
 #include "energy/system_result.h"
 #include "ui/chart_model.h"
 #include "ui/form.h"
@@ -43,6 +45,8 @@ struct MainWindowState {
   bool ReportBusy = false;     // a report output is running; new-analysis, setup and close wait
   bool ExitRequested = false;  // "Exit Program" was chosen: the window asks to close
   ProgramOptions options;
+  // The analysis's own lifetime economics; without them the options' defaults apply.
+  std::optional<EconomicsSettings> economics;
   // Last, so that what handlers keep, which points into the form, goes first.
   HandlerCache handlers;
 };

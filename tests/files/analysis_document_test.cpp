@@ -70,6 +70,33 @@ TEST(AnalysisDocument, ParameterLinesKeepTheirDecimalsAndWords) {
   EXPECT_NE(written.find("\r\nP009=A1-01=24;" + std::string(12, ' ') + "Hours\r\n"), std::string::npos);
 }
 
+TEST(AnalysisDocument, EconomicsOnlyAfterTheInfoLines) {
+  AnalysisDocument document = ReadAnalysisDocument(CrLf(RequiredFanSections()));
+  document.customer[0] = "[ECONOMICS]";  // a text, not a section, inside "[INFO]"
+  document.customer[9] = "years=3";
+  const std::string without = FormatAnalysisFile(document, "d");
+  EXPECT_FALSE(ReadAnalysisDocument(without).economics.has_value());
+  EXPECT_EQ(WrittenAndRead(document), document);
+
+  document.economics = std::vector<std::string>{"years=20", "discount=3.5", "escalation=-1", "co2=0.25"};
+  const std::string with = FormatAnalysisFile(document, "d");
+  // The file as before, then the section.
+  EXPECT_EQ(with, without + "[ECONOMICS]\r\nyears=20\r\ndiscount=3.5\r\nescalation=-1\r\nco2=0.25\r\n");
+  EXPECT_EQ(WrittenAndRead(document), document);
+
+  // Anywhere else the line is an ordinary line of its section.
+  std::vector<std::string> lines = RequiredFanSections();
+  lines.insert(lines.end(), {"[ECONOMICS]", "years=20", "[INFO]", "a", "[ECONOMICS]", "years=20"});
+  EXPECT_FALSE(ReadAnalysisDocument(CrLf(lines)).economics.has_value());
+  // A known section line after it ends it.
+  lines = RequiredFanSections();
+  lines.insert(lines.end(), {"[INFO]", "", "", "", "", "", "", "", "", "", " [ECONOMICS] ", "years=20", "",
+                             "[PROJECT NAME]", "", "co2=1"});
+  const AnalysisDocument read = ReadAnalysisDocument(CrLf(lines));
+  EXPECT_EQ(read.economics, std::vector<std::string>{"years=20"});
+  EXPECT_TRUE(read.findings.empty());
+}
+
 TEST(AnalysisDocumentRoundTrip, EveryExampleComesBackEqual) {
   int examples = 0;
   for (const auto& entry : std::filesystem::directory_iterator(WATTORA_SOURCE_EXAMPLES)) {

@@ -15,6 +15,7 @@
 
 #include "analysis/unit_settings.h"
 #include "app/qt/About.h"
+#include "app/qt/CompareSystems.h"
 #include "app/qt/AppSelect.h"
 #include "app/qt/EngUnits.h"
 #include "app/qt/Fan.h"
@@ -241,6 +242,11 @@ void ShootAnalysis(Camera& camera, const char* example, const QString& prefix) {
   for (int tab = 0; tab < 5; ++tab) {
     window.Dispatch(wattora::TabEvent("GraphControl", tab));
     camera.Shoot(window, QString("%1_graphs_tab%2").arg(prefix).arg(tab));
+  }
+  {
+    wattora::CompareSystems compare(window.State(), &window);
+    compare.show();
+    camera.Shoot(compare, prefix + "_compare_systems");
   }
   window.CloseWithoutQuestions();
 }

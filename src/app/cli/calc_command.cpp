@@ -15,6 +15,7 @@
 #include "options/memory_settings_store.h"
 #include "options/setup_settings.h"
 #include "app/recalculate.h"
+#include "app/systems_comparison.h"
 #include "ui/form_language.h"
 #include "ui/scripted_user_interface.h"
 
@@ -181,6 +182,14 @@ CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
         break;
     }
     if (!problem.empty()) return CalcOutcome::WrongRequest;
+  }
+  if (!request.economics.empty()) {
+    EconomicsSettings economics = EconomicsOf(state);
+    for (const std::string& assignment : request.economics) ApplyEconomicsAssignment(economics, assignment);
+    if (state.economics != economics) {
+      state.economics = economics;
+      state.record.Modified = true;
+    }
   }
   if (request.dutyFile) {
     DutyImportResult imported = ImportMeasuredDutyCycle(state, *request.dutyFile, request.dutyImport);

@@ -33,6 +33,8 @@ struct CalcRequest {
   // Measured data that sets the duty-cycle shares after the actions, before the save.
   std::optional<std::string> dutyFile;
   DutyImportRequest dutyImport;
+  // "KEY=VALUE" economics of the analysis (checked when read), set after the actions.
+  std::vector<std::string> economics;
 };
 
 enum class CalcOutcome {

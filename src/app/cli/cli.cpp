@@ -6,6 +6,7 @@
 
 #include "app/cli/batch_command.h"
 #include "app/cli/calc_command.h"
+#include "app/cli/compare_command.h"
 #include "app/cli/report_command.h"
 
 namespace wattora {
@@ -17,6 +18,9 @@ constexpr std::string_view kUsage =
     "                        [--set NAME=TEXT]... [--click NAME]... [--menu NAME]... [--tab N]...\n"
     "                        [--duty-from CSV [--duty-column NAME|N] [--duty-unit percent|flow]]\n"
     "                        [--save-as PATH] [--page N]\n"
+    "       wattora-cli compare [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
+    "                        [--set NAME=TEXT]... [--click NAME]...\n"
+    "                        [--economics years=N|discount=P|escalation=P|co2=F]... [--save-as PATH]\n"
     "       wattora-cli report [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
     "                        [--set NAME=TEXT]... [--click NAME]... (--pdf | --rtf | --xls | --xlsx) OUT\n"
     "       wattora-cli batch [--option KEY=VALUE]... [--economics KEY=VALUE]... [--jobs N]\n"
@@ -32,6 +36,11 @@ int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (!args.empty() && args[0] == "calc") {
     const int status = RunCalcCommand(std::span(args).subspan(1), out, err);
+    if (status == 2) err << kUsage;
+    return status;
+  }
+  if (!args.empty() && args[0] == "compare") {
+    const int status = RunCompareCommand(std::span(args).subspan(1), out, err);
     if (status == 2) err << kUsage;
     return status;
   }

@@ -17,6 +17,7 @@
 #include "app/qt/spoken_names.h"
 #include "app/qt/window_placement.h"
 #include "options/qt/MULT.h"
+#include "app/qt/CompareSystems.h"
 #include "app/qt/report_charts.h"
 #include "options/qt/qt_settings_store.h"
 #include "options/setup_settings.h"
@@ -76,6 +77,7 @@ Fan::Fan(UserInterface* port, QWidget* parent)
   binder_ = new FormBinder(*this, state_->form, state_->units, [this](const UserEvent& event) { Dispatch(event); });
   ui_.SetBeforeDialog([this] { SyncWidgets(); });
   ui_.SetProgramSetup([this](int page) { return RunProgramSetup(page); });
+  connect(form_->CompareSystemsItem, &QAction::triggered, this, [this] { ShowSystemsComparison(); });
   ui_.SetProgramFolder(QCoreApplication::applicationDirPath());
   ShowMainMenu(*state_);
   spokenNames_ = &SpokenNames::Of(*this, TextTable::MainWindow);
@@ -186,8 +188,21 @@ void Fan::BuildPages() {
   }
 }
 
+void Fan::ShowSystemsComparison() {
+  if (dispatching_ || state_->record.Application == ApplicationKind::None) return;
+  dispatching_ = true;
+  Guarded([this] {
+    SyncWidgets();
+    CompareSystems dialog(*state_, this);
+    dialog.exec();
+  });
+  dispatching_ = false;
+  SyncWidgets();
+}
+
 void Fan::SyncWidgets(bool force) {
   const Form& form = state_->form;
+  form_->CompareSystemsItem->setEnabled(state_->record.Application != ApplicationKind::None);
   if (form.Visible("StepsScreen") || form.Visible("GraphsScreen")) BuildPages();
   binder_->Sync(force);
   charts_.SetNumberSeparators({state_->units.DecimalSeparator, state_->units.ThousandsSeparator});

@@ -10,6 +10,9 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/About.cpp
   app/qt/About.h
   app/qt/forms/About.ui
+  app/qt/CompareSystems.cpp
+  app/qt/CompareSystems.h
+  app/qt/forms/CompareSystems.ui
   app/qt/AppSelect.cpp
   app/qt/AppSelect.h
   app/qt/forms/AppSelect.ui
