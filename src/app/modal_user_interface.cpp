@@ -74,6 +74,11 @@ void ModalUserInterface::ShowAbout() {
   inner_.ShowAbout();
 }
 
+void ModalUserInterface::ShowSystemsComparison(const std::function<void()>& show) {
+  Scope scope(*this);
+  inner_.ShowSystemsComparison(show);
+}
+
 void ModalUserInterface::ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) {
   Scope scope(*this);
   inner_.ShowExportDialog(proceed);

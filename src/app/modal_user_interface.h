@@ -28,6 +28,7 @@ class ModalUserInterface : public UserInterface {
   SetupOverviewResult ShowSetupOverview(SetupOverviewContent& content) override;
   bool ShowProgramSetup(int page) override;
   void ShowAbout() override;
+  void ShowSystemsComparison(const std::function<void()>& show) override;
   void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
   void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
   std::optional<MeasuredDataChoices> ShowMeasuredDataDialog(const MeasuredDataDialogRequest& request) override;

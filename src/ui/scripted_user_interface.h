@@ -23,6 +23,7 @@ class ScriptedUserInterface : public UserInterface {
   SetupOverviewResult ShowSetupOverview(SetupOverviewContent& content) override;
   bool ShowProgramSetup(int page) override;
   void ShowAbout() override { Record("about"); }
+  void ShowSystemsComparison(const std::function<void()>&) override { Record("systems comparison"); }
   void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
   void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
   // Records "measured data dialog"; the queued choices are previewed and, when the preview is

@@ -146,6 +146,9 @@ class UserInterface {
   // Runs a modal window that another port shows (the report preview, the print dialog), so
   // that the main window sees it like any dialog of this port.
   virtual void RunModal(const std::function<void()>& window) { window(); }
+  // The comparison of every conventional system: `show` runs the window. A port without
+  // windows opens none.
+  virtual void ShowSystemsComparison(const std::function<void()>& show) { (void)show; }
 
   // The desktop's services.
   virtual void ShowHelpTopic(std::string_view topic) { (void)topic; }

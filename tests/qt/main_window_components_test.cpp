@@ -168,7 +168,7 @@ TEST_F(MainWindowComponentsTest, EveryButtonAndMenuItemRunsAKnownCommand) {
     ++actions;
     EXPECT_TRUE(IsKnownCommand(action->property("command").toString())) << action->objectName().toStdString();
   }
-  EXPECT_EQ(actions, 17);
+  EXPECT_EQ(actions, 18);
 }
 
 }  // namespace

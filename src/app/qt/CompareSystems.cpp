@@ -54,7 +54,11 @@ CompareSystems::CompareSystems(MainWindow& state, QWidget* parent)
   Refresh();
 }
 
-CompareSystems::~CompareSystems() = default;
+CompareSystems::~CompareSystems() {
+  // A field that loses the focus while the window goes away must not refresh what is already
+  // gone.
+  for (const auto& entry : fields_) entry.second->disconnect(this);
+}
 
 void CompareSystems::Refresh() {
   for (const auto& [field, edit] : fields_) edit->setText(Q(EconomicsFieldText(state_, field.Key)));

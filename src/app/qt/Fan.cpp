@@ -193,8 +193,10 @@ void Fan::ShowSystemsComparison() {
   dispatching_ = true;
   Guarded([this] {
     SyncWidgets();
-    CompareSystems dialog(*state_, this);
-    dialog.exec();
+    state_->ui.ShowSystemsComparison([this] {
+      CompareSystems dialog(*state_, this);
+      dialog.exec();
+    });
   });
   dispatching_ = false;
   SyncWidgets();

@@ -191,6 +191,11 @@ bool QtUserInterface::ShowProgramSetup(int page) {
   return programSetup_ ? programSetup_(page) : false;
 }
 
+void QtUserInterface::ShowSystemsComparison(const std::function<void()>& show) {
+  const DialogScope scope = BeforeDialog();
+  show();
+}
+
 void QtUserInterface::ShowAbout() {
   const DialogScope scope = BeforeDialog();
   About dialog(parent_);

@@ -40,6 +40,7 @@ class QtUserInterface : public UserInterface {
   SetupOverviewResult ShowSetupOverview(SetupOverviewContent& content) override;
   bool ShowProgramSetup(int page) override;
   void ShowAbout() override;
+  void ShowSystemsComparison(const std::function<void()>& show) override;
   void ShowHelpTopic(std::string_view topic) override;
   bool StartCalculator() override;
   void OpenWebAddress(std::string_view address) override;
