@@ -137,8 +137,11 @@ class DesktopSession : public ::testing::Test {
     return nullptr;
   }
 
+  // A page laid out when first needed may show its buttons a moment later (the sanitizer
+  // build is slow enough to see it).
   void Click(const QString& name) {
-    auto* button = Visible<QAbstractButton>(name);
+    QAbstractButton* button = nullptr;
+    (void)QTest::qWaitFor([&] { return (button = Visible<QAbstractButton>(name)) != nullptr; }, 5000);
     ASSERT_NE(button, nullptr) << name.toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
   }
