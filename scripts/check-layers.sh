@@ -2,7 +2,8 @@
 # Checks the layering of the core: a folder of src/ may include its own headers and those of
 # the folders below it in this order, never one above. Some folders are held tighter still:
 # the file format knows only the analysis, and the calculation knows no form, session or
-# command. The qt/ subfolders and main/ are the desktop and command-line sides and may include
+# command. A folder's qt/ side (its windows) is held to the same order: it may include its own
+# folder, the folders below, and their qt/ sides. main/ holds the programs and may include
 # anything.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -13,14 +14,25 @@ rank() { local i; for i in "${!order[@]}"; do [ "${order[$i]}" = "$1" ] && { ech
 status=0
 while IFS= read -r file; do
   folder=${file%%/*}
-  case "$file" in */qt/*|main/*) continue ;; esac
+  case "$file" in main/*) continue ;; esac
+  toolkit=0
+  case "$file" in */qt/*) toolkit=1 ;; esac
   own=$(rank "$folder")
   [ "$own" -lt 0 ] && continue
   while IFS= read -r included; do
+    case "$included" in ui_*.h) continue ;; esac  # made by the form compiler from a .ui
     target=${included%%/*}
     other=$(rank "$target")
     if [ "$other" -gt "$own" ]; then
       echo "$file includes $included (${target} is above ${folder})"
+      status=1
+    fi
+    if [ "$toolkit" = 1 ]; then
+      [[ "$included" == */qt/* && ! -e "$included" ]] && { echo "$file includes $included, which is not there"; status=1; }
+      continue
+    fi
+    if [[ "$included" == */qt/* ]]; then
+      echo "$file includes $included (the core includes no window side)"
       status=1
     fi
     if [ -n "${only[$folder]:-}" ] && [[ " ${only[$folder]} " != *" $target "* ]]; then

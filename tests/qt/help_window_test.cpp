@@ -25,7 +25,7 @@
 
 #include "app/qt/Fan.h"
 #include "app/qt/HelpWindow.h"
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "options/qt/qt_settings_store.h"
 #include "options/setup_settings.h"
 #include "qt/qt_test_application.h"

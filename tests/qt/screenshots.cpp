@@ -36,7 +36,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "app/qt/desktop_style.h"
 #include "options/EngUnits.h"
 #include "options/setup_settings.h"

@@ -1,6 +1,6 @@
 #include "app/qt/About.h"
 
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "app/qt/desktop_resources.h"
 #include "app/qt/raw_picture.h"
 #include "ui_About.h"

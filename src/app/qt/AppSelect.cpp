@@ -1,6 +1,6 @@
 #include "app/qt/AppSelect.h"
 
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "ui_AppSelect.h"
 
 namespace wattora {

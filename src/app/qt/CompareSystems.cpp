@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "ui/translation_table.h"
 #include "ui_CompareSystems.h"
 

@@ -1,6 +1,6 @@
 #include "app/qt/EngUnits.h"
 
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "ui_EngUnits.h"
 
 namespace wattora {

@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "app/analysis_commands.h"
 #include "app/main_window_commands.h"
 #include "app/qt/desktop_resources.h"
 #include "app/qt/form_binder.h"
 #include "app/qt/pages/deferred_page.h"
 #include "app/qt/raw_picture.h"
-#include "app/qt/spoken_names.h"
+#include "ui/qt/spoken_names.h"
 #include "app/qt/window_placement.h"
 #include "options/qt/MULT.h"
 #include "app/qt/CompareSystems.h"

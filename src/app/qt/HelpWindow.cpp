@@ -13,7 +13,7 @@
 #include <QListWidgetItem>
 #include <QShortcut>
 
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "ui/messages.h"
 #include "ui_HelpWindow.h"
 

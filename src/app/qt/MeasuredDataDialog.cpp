@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <utility>
 
-#include "app/qt/apply_language.h"
-#include "app/qt/spoken_names.h"
+#include "ui/qt/apply_language.h"
+#include "ui/qt/spoken_names.h"
 #include "charts/qt/chart_view.h"
 #include "ui_MeasuredDataDialog.h"
 

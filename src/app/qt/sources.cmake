@@ -33,9 +33,6 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/report_charts.cpp
   app/qt/form_binder.cpp
   app/qt/form_binder.h
-  app/qt/apply_language.cpp
-  app/qt/spoken_names.cpp
-  app/qt/spoken_names.h
   app/qt/HelpWindow.cpp
   app/qt/HelpWindow.h
   app/qt/forms/HelpWindow.ui

@@ -1,6 +1,6 @@
 #include "options/qt/CLOGO.h"
 
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "options/qt/logo_picture.h"
 #include "ui/dialog_captions.h"
 #include "ui_CLOGO.h"

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QRadioButton>
 
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "options/qt/CLOGO.h"
 #include "options/qt/logo_picture.h"
 #include "options/settings_trouble.h"

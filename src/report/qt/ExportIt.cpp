@@ -1,7 +1,7 @@
 #include "report/qt/ExportIt.h"
 
 #include "report/Rep2.h"
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "ui_ExportIt.h"
 
 namespace wattora {

@@ -1,6 +1,6 @@
 #include "report/qt/mailit.h"
 
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "ui_mailit.h"
 
 namespace wattora {

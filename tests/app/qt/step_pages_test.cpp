@@ -18,7 +18,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "page_fixture.h"
 #include "page_inventory.h"
 #include "ui/translation_table.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/qt/Fan.h"
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 #include "app/qt/desktop_style.h"
 #include "charts/qt/chart_drawing.h"
 #include "charts/qt/chart_view.h"

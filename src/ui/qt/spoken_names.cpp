@@ -1,4 +1,4 @@
-#include "app/qt/spoken_names.h"
+#include "ui/qt/spoken_names.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

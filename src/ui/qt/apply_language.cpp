@@ -1,4 +1,4 @@
-#include "app/qt/apply_language.h"
+#include "ui/qt/apply_language.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "app/qt/spoken_names.h"
+#include "ui/qt/spoken_names.h"
 
 namespace wattora {
 namespace {
