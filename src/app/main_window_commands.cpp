@@ -187,17 +187,29 @@ void StartAnalysisCommand(MainWindow& window, ApplicationKind kind) {
   window.form.SetChecked(kIntroductionCheckBox, window.options.ShowIntroduction);
 }
 
+namespace {
+
+enum class LeaveBy { ClosingTheAnalysis, EndingTheProgram };
+
+// "Save changes?" before an analysis with unsaved changes and a complete step 2 is left; false
+// when the person cancels. Closing the analysis takes the open step's figures before saving.
+bool SaveBeforeLeaving(MainWindow& window, LeaveBy leaving) {
+  if (!window.record.Modified || !AnalysisActive(window) || !StepTwoComplete(window)) return true;
+  const Button answer =
+      Ask(window, MessageType::Confirmation, "IDS_21", {Button::Yes, Button::No, Button::Cancel});
+  if (answer == Button::Cancel) return false;
+  if (answer == Button::Yes) {
+    if (leaving == LeaveBy::ClosingTheAnalysis) CalcPanelChange(window);
+    SaveAnalysis(window, window.mainWindowStore);
+  }
+  return true;
+}
+
+}  // namespace
+
 void CloseAnalysis(MainWindow& window) {
   if (window.ReportBusy) return;
-  if (window.record.Modified && AnalysisActive(window) && StepTwoComplete(window)) {
-    const Button answer =
-        Ask(window, MessageType::Confirmation, "IDS_21", {Button::Yes, Button::No, Button::Cancel});
-    if (answer == Button::Cancel) return;
-    if (answer == Button::Yes) {
-      CalcPanelChange(window);
-      SaveAnalysis(window, window.mainWindowStore);
-    }
-  }
+  if (!SaveBeforeLeaving(window, LeaveBy::ClosingTheAnalysis)) return;
   window.record.Application = ApplicationKind::None;
   ShowMainMenu(window);
   window.form.SetText("QNUM1", "");
@@ -236,12 +248,7 @@ void CalculatorCommand(MainWindow& window) {
 
 bool MayCloseProgram(MainWindow& window) {
   if (window.ReportBusy) return false;
-  if (window.record.Modified && AnalysisActive(window) && StepTwoComplete(window)) {
-    const Button answer =
-        Ask(window, MessageType::Confirmation, "IDS_21", {Button::Yes, Button::No, Button::Cancel});
-    if (answer == Button::Cancel) return false;
-    if (answer == Button::Yes) SaveAnalysis(window, window.mainWindowStore);
-  }
+  if (!SaveBeforeLeaving(window, LeaveBy::EndingTheProgram)) return false;
   return Ask(window, MessageType::Confirmation, "IDS_55", {Button::Yes, Button::Cancel}) == Button::Yes;
 }
 
