@@ -17,6 +17,7 @@
 #include "options/recent_analyses.h"
 #include "session/step2_panels.h"
 #include "ui/messages.h"
+#include "session/screens.h"
 
 namespace wattora {
 namespace {
@@ -56,16 +57,6 @@ bool AskToSaveFirst(MainWindowState& state, SettingsStore& store, bool named) {
   if (answer == Button::Yes) SaveAnalysis(state, store);
   state.record.CurrentFileName.clear();
   return true;
-}
-
-// The steps screen, as after starting an analysis.
-void ShowStepsScreen(Form& form) {
-  form.SetVisible("MainMenuScreen", false);
-  form.SetVisible("GuideScreen", false);
-  form.SetVisible("GraphsScreen", false);
-  form.SetVisible("StepsScreen", true);
-  form.Pages("CalcPanel").SetVisible(true);  // hidden while a graph page was open
-  form.Pages("CalcPanel").SetActivePage(0);
 }
 
 // Opens the file at `path`: its bytes read once, then OpenAnalysisBytes.

@@ -12,6 +12,7 @@
 #include "session/step2_panels.h"
 #include "ui/form_language.h"
 #include "ui/messages.h"
+#include "session/screens.h"
 
 namespace wattora {
 namespace {
@@ -54,9 +55,7 @@ void StartAnalysis(MainWindowState& state, ApplicationKind kind) {
   form.SetText("QNUM1", form.Text("QNUM"));
   RefreshDutyCycle(state);
   const bool guide = state.options.ShowIntroduction;
-  form.SetVisible("MainMenuScreen", false);
-  form.SetVisible("GuideScreen", guide);
-  form.SetVisible("StepsScreen", !guide);
+  ShowScreen(form, guide ? Screen::Guide : Screen::Steps);
   if (!guide) state.form.SetWindowTitle(StepsWindowTitle(state));
 }
 

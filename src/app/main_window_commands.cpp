@@ -18,6 +18,7 @@
 #include "session/step2_panels.h"
 #include "ui/form_language.h"
 #include "ui/messages.h"
+#include "session/screens.h"
 
 namespace wattora {
 namespace {
@@ -103,10 +104,7 @@ void AddMainWindowCommands(Form& form) {
 
 void ShowMainMenu(MainWindowState& state) {
   Form& form = state.form;
-  form.SetVisible("MainMenuScreen", true);
-  form.SetVisible("GuideScreen", false);
-  form.SetVisible("StepsScreen", false);
-  form.SetVisible("GraphsScreen", false);
+  ShowScreen(form, Screen::MainMenu);
   form.SetWindowTitle(kProgramTitle);
 }
 
@@ -225,12 +223,7 @@ void CancelAnalysisCommand(MainWindow& window) {
 void ContinueToStep1Command(MainWindow& window) {
   StoreIntroductionChoice(window);
   Form& form = window.form;
-  form.SetVisible("MainMenuScreen", false);
-  form.SetVisible("GuideScreen", false);
-  form.SetVisible("GraphsScreen", false);
-  form.SetVisible("StepsScreen", true);
-  form.Pages("CalcPanel").SetVisible(true);  // hidden while a graph page was open
-  form.Pages("CalcPanel").SetActivePage(0);
+  ShowStepsScreen(form);
   form.SetWindowTitle(StepsWindowTitle(window));
 }
 
