@@ -246,6 +246,20 @@ std::string Dispatch(MainWindow& window, const UserEvent& event) {
   }
 }
 
+bool KnowsCommand(std::string_view name) {
+  if (name == "HELP") return true;
+  for (const auto& entry : kCommands) {
+    if (entry.first == name) return true;
+  }
+  for (const auto& entry : kMenuCommands) {
+    if (entry.first == name) return true;
+  }
+  for (std::size_t slot = 0; slot < kRecentCount; ++slot) {
+    if (name == RecentItemName(slot)) return true;
+  }
+  return false;
+}
+
 EventHook SetEventHook(EventHook hook) { return std::exchange(CurrentEventHook(), std::move(hook)); }
 
 void ReportUnexpectedError(MainWindow& window, std::string_view what) {

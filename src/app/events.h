@@ -62,6 +62,10 @@ inline UserEvent OpenFileEvent(std::string_view path) { return {EventKind::OpenF
 // or one that is not offered).
 std::string Dispatch(MainWindow& window, const UserEvent& event);
 
+// Whether a click of this name runs a command of the event path (a button's or a menu command's
+// "command"), or a menu item of this name (the recent analyses among them) runs one.
+bool KnowsCommand(std::string_view name);
+
 // Runs before every handler, inside the dispatcher's guard, so that tests can make a handler
 // fail. Returns the hook it replaces; an empty one runs nothing.
 using EventHook = std::function<void(const UserEvent&)>;

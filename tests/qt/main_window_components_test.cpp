@@ -13,15 +13,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "app/events.h"
 #include "app/main_window.h"
 #include "app/qt/Fan.h"
 #include "qt/main_window_widgets.h"
@@ -131,25 +130,8 @@ TEST_F(MainWindowComponentsTest, NamedWidgetsCarryTheirNameAndWhatAPersonReads) 
   }
 }
 
-const std::set<QString>& KnownCommands() {
-  static const std::set<QString> commands = {
-      "NEWANALYSIS", "NEWFAN", "NEWPUMP", "OPENANALYSIS", "SAVEANALYSIS", "SAVEANALYSISAS", "HIS1", "HIS2",
-      "HIS3", "HIS4", "PROGRAMSETUP", "EDITREPORT", "EXITPROGRAM", "CALCULATOR", "HELPCONTENTS", "WEBSITE",
-      "CONTACT", "ABOUT", "CONTINUE", "GOBACK", "CANCELANALYSIS", "CONTINUESTEP1", "CLOSEANALYSIS",
-      "ADVANCED", "DUTYCYCLE", "GOBACKSTEP2", "RESTORE2", "RESTORE4", "RESTOREDUTY", "RESTOREADVANCED",
-      "ZOOMGRAPH", "GOBACKADVANCED", "POWERGRAPHS", "ENERGYGRAPHS", "PAYBACKGRAPH", "GRAPHS",
-      "GOBACKGRAPHS", "HELP", "COMPARESYSTEMS",
-      // Printing the charts of the step-2 panels and of the graphs screen.
-      "PRINTCURVECHART", "PRINTDUTYCHART", "PRINTADVANCEDCHART", "PRINTZOOMEDCHART", "PRINTGRAPH",
-      // Measured data into the duty cycle.
-      "IMPORTDUTY"};
-  return commands;
-}
-
-bool IsKnownCommand(const QString& command) {
-  static const QRegularExpression report(QStringLiteral("^REPORT[A-Z0-9]+$"));
-  return KnownCommands().contains(command) || report.match(command).hasMatch();
-}
+// The event path is asked, so that a widget whose command nothing runs is found.
+bool IsKnownCommand(const QString& command) { return KnowsCommand(command.toStdString()); }
 
 TEST_F(MainWindowComponentsTest, EveryButtonAndMenuItemRunsAKnownCommand) {
   for (QWidget* widget : DesignedWidgets()) {
