@@ -31,6 +31,34 @@ MainWindow::MainWindow(UserInterface& port, SettingsStore& mainWindowStore, Sett
   AddMainWindowCommands(form);
 }
 
+bool CopySession(MainWindow& session, const MainWindow& prototype) {
+  if (&session == &prototype) return true;
+  if (!session.form.CopyFrom(prototype.form)) return false;
+  session.handlers.Clear();
+  session.ownMainWindowStore = prototype.ownMainWindowStore;
+  session.ownSetupStore = prototype.ownSetupStore;
+  session.units = prototype.units;
+  session.table = prototype.table;
+  session.record.Application = prototype.record.Application;
+  session.record.Modified = prototype.record.Modified;
+  session.record.CurrentFileName = prototype.record.CurrentFileName;
+  session.curve = prototype.curve;
+  session.energy = prototype.energy;
+  session.SurgePressure = prototype.SurgePressure;
+  session.CalcError = prototype.CalcError;
+  session.StepChangeBusy = prototype.StepChangeBusy;
+  session.ApplyingFile = prototype.ApplyingFile;
+  session.ReadingFile = prototype.ReadingFile;
+  session.WindowCreated = prototype.WindowCreated;
+  session.ReportBusy = prototype.ReportBusy;
+  session.ExitRequested = prototype.ExitRequested;
+  session.options = prototype.options;
+  session.economics = prototype.economics;
+  session.RecoveryFolder = prototype.RecoveryFolder;
+  session.MainWindowStoreFailureTold = prototype.MainWindowStoreFailureTold;
+  return true;
+}
+
 void CreateMainWindow(MainWindowState& state) {
   state.units.CurrencySymbol = "$";
   BuildParameterTable(state.table, state.ui, false, state.record.Application, state.units);

@@ -49,6 +49,13 @@ struct MainWindow : MainWindowPorts, MainWindowState {
   std::function<void()> SystemsComparisonWindow;
 };
 
+// Makes `session` what `prototype` is: the form with its charts, the analysis, the parameter
+// table, the units, options, results and flags, and the settings kept in its own stores, as if
+// it had been made and brought there the same way; what its handlers kept is forgotten. The
+// report's state and the ports stay its own. False, with nothing changed, when the two forms
+// differ in their components.
+bool CopySession(MainWindow& session, const MainWindow& prototype);
+
 // What creating the main window does to the core state: the currency symbol back to "$",
 // the first build of the parameter table, the binding of the input fields.
 void CreateMainWindow(MainWindowState& state);

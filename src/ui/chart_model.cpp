@@ -98,6 +98,35 @@ bool Chart::SetFixedMaximum(ChartAxis Chart::*axis, double maximum) {
   return true;
 }
 
+void Chart::CopyFrom(const Chart& other) {
+  Title = other.Title;
+  Bottom = other.Bottom;
+  Left = other.Left;
+  Legend = other.Legend;
+  Revision = other.Revision;
+  Order = other.Order;
+  const bool sameSeries = std::equal(Series.begin(), Series.end(), other.Series.begin(), other.Series.end(),
+                                     [](const auto& a, const auto& b) { return a.first == b.first; });
+  if (sameSeries) {
+    auto mine = Series.begin();
+    for (const auto& [name, series] : other.Series) (mine++)->second = series;
+  } else {
+    Series = other.Series;
+  }
+  for (auto& [name, series] : Series) series.formRevision_ = FormRevision;
+}
+
+void ChartSet::CopyFrom(const ChartSet& other) {
+  const bool sameCharts = std::equal(charts_.begin(), charts_.end(), other.charts_.begin(), other.charts_.end(),
+                                     [](const auto& a, const auto& b) { return a.first == b.first; });
+  if (!sameCharts) {
+    charts_.clear();
+    for (const auto& [name, chart] : other.charts_) Add(name);
+  }
+  auto mine = charts_.begin();
+  for (const auto& [name, chart] : other.charts_) (mine++)->second.CopyFrom(chart);
+}
+
 Chart& ChartSet::Add(std::string name) {
   auto [it, inserted] = charts_.try_emplace(name);
   if (!inserted) throw std::logic_error("chart '" + name + "' added twice");

@@ -99,6 +99,10 @@ struct Chart {
   // A fixed maximum: AutomaticMaximum off and Maximum set, the rest of the axis kept.
   bool SetFixedMaximum(ChartAxis Chart::*axis, double maximum);
 
+  // Makes the chart what `other` is, revisions included; its series keep their storage where
+  // `other` has the same series. Changes go on counting in this chart's form.
+  void CopyFrom(const Chart& other);
+
   std::uint64_t* FormRevision = nullptr;  // the owning form's revision, bumped with this one
 };
 
@@ -124,6 +128,8 @@ class ChartSet {
 
   // Changes of every chart then also bump this counter (the form's revision).
   void AttachRevision(std::uint64_t* revision) { formRevision_ = revision; }
+  // Makes every chart what it is in `other`, revisions included, and only those charts.
+  void CopyFrom(const ChartSet& other);
 
  private:
   std::uint64_t* formRevision_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace wattora {
@@ -18,6 +19,11 @@ const char* KindName(ComponentKind kind) {
     case ComponentKind::PageControl: return "page control";
   }
   return "component";
+}
+
+template <typename T>
+void CopyComponent(Component& to, const Component& from) {
+  static_cast<T&>(to) = static_cast<const T&>(from);
 }
 
 }  // namespace
@@ -134,6 +140,32 @@ bool Form::SetChecked(std::string_view name, bool checked) {
     }
   }
   return changed;
+}
+
+bool Form::CopyFrom(const Form& other) {
+  if (components_.size() != other.components_.size()) return false;
+  const auto same = [](const auto& a, const auto& b) { return a.first == b.first && a.second.kind == b.second.kind; };
+  if (!std::equal(components_.begin(), components_.end(), other.components_.begin(), same)) return false;
+  auto mine = components_.begin();
+  for (const auto& [name, entry] : other.components_) {
+    Component& to = *(mine++)->second.component;
+    const Component& from = *entry.component;
+    switch (entry.kind) {
+      case ComponentKind::Field: CopyComponent<TextField>(to, from); break;
+      case ComponentKind::Memo: CopyComponent<Memo>(to, from); break;
+      case ComponentKind::Label: CopyComponent<Label>(to, from); break;
+      case ComponentKind::Choice: CopyComponent<Choice>(to, from); break;
+      case ComponentKind::Button: CopyComponent<PushButton>(to, from); break;
+      case ComponentKind::MenuItem: CopyComponent<MenuItem>(to, from); break;
+      case ComponentKind::ComboBox: CopyComponent<ComboBox>(to, from); break;
+      case ComponentKind::Panel: CopyComponent<Panel>(to, from); break;
+      case ComponentKind::PageControl: CopyComponent<PageControl>(to, from); break;
+    }
+  }
+  charts_.CopyFrom(other.charts_);
+  windowTitle_ = other.windowTitle_;
+  revision_ = other.revision_;
+  return true;
 }
 
 bool Form::SetWindowTitle(std::string_view title) {

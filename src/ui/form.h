@@ -25,7 +25,6 @@ class Component {
  public:
   Component() = default;
   Component(const Component&) = delete;
-  Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
   std::uint64_t Revision() const { return revision_; }
@@ -43,6 +42,17 @@ class Component {
   bool SetTop(int top) { return Assign(top_, top); }
 
  protected:
+  // Takes over what the other component shows and its revision, as a form copies its
+  // components; the form this one belongs to stays its own.
+  Component& operator=(const Component& other) {
+    revision_ = other.revision_;
+    visible_ = other.visible_;
+    enabled_ = other.enabled_;
+    hint_ = other.hint_;
+    color_ = other.color_;
+    top_ = other.top_;
+    return *this;
+  }
   template <typename T, typename U>
   bool Assign(T& member, U&& value) {
     if (member == value) return false;
@@ -238,6 +248,11 @@ class Form {
   bool SetVisible(std::string_view panel, bool visible) {
     return PanelNamed(panel).SetVisible(visible);
   }
+
+  // Makes every component, the charts, the window title and the revisions what they are in
+  // `other`, a form with the same components (names and kinds). False, with nothing changed,
+  // when the components differ.
+  bool CopyFrom(const Form& other);
 
   const std::string& WindowTitle() const { return windowTitle_; }
   bool SetWindowTitle(std::string_view title);

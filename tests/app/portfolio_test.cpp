@@ -7,8 +7,10 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "app/cli/calc_command.h"
 #include "app/cli_runner.h"
@@ -113,6 +115,66 @@ TEST(Portfolio, RowsAreCalcsFiguresForTheExamplesAndRandomFiles) {
   }
   EXPECT_GT(ok, 20);
   EXPECT_EQ(result.rows[0].file, kExamples + "/fan_office_tower.DMC");
+}
+
+// Bit for bit: -0 is not 0, and a NaN equals the same NaN.
+bool SameBits(const std::optional<double>& a, const std::optional<double>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  if (!a) return true;
+  std::uint64_t x = 0, y = 0;
+  std::memcpy(&x, &*a, sizeof x);
+  std::memcpy(&y, &*b, sizeof y);
+  return x == y;
+}
+
+void ExpectSameRow(const PortfolioRow& reused, const PortfolioRow& fresh) {
+  SCOPED_TRACE(fresh.file);
+  EXPECT_EQ(std::tie(reused.file, reused.application, reused.project, reused.company, reused.comparisonSystem,
+                     reused.status, reused.message),
+            std::tie(fresh.file, fresh.application, fresh.project, fresh.company, fresh.comparisonSystem,
+                     fresh.status, fresh.message));
+  const auto figures = [](const PortfolioRow& row) {
+    return std::array{row.driveKwh, row.comparisonKwh, row.kwhSavings, row.energyCostSavings,
+                      row.otherAnnualSavings, row.netInvestment, row.paybackYears, row.co2SavingsT};
+  };
+  const auto a = figures(reused), b = figures(fresh);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_TRUE(SameBits(a[i], b[i])) << "figure " << i << ": " << a[i].value_or(-1) << " " << b[i].value_or(-1);
+  }
+}
+
+// One session brought back before each file gives, in any order and after any failure, the rows
+// a new session per file gives.
+TEST(Portfolio, AReusedSessionGivesTheRowsOfANewSessionPerFile) {
+  testing::TerminateHookGuard hook;
+  TempFolder folder;
+  SaveRandomAnalyses(folder.Path().string(), 4242, 60);
+  testing::WriteBytes(folder / "empty.DMC", "");
+  testing::WriteBytes(folder / "damaged.DMC", std::string("\x00\xff[FILE INFO]\r\nrubbish\r\n\x01", 24));
+  testing::WriteBytes(folder / "broken.DMC", "[FILE INFO]\r\n");
+  fs::copy_file(kExamples + "/legacy_cooling_pump.RUX", folder.Path() / "legacy.RUX");
+  const std::vector<std::string> paths = {kExamples, folder.Path().string(), folder / "gone.DMC"};
+  std::vector<PortfolioInput> inputs = FindPortfolioInputs(paths);
+  ASSERT_GT(inputs.size(), 40u);
+  // Every file once forwards and once backwards: each follows files of the other kind.
+  std::vector<std::string> files;
+  for (const PortfolioInput& input : inputs) files.push_back(input.path);
+  files.insert(files.end(), files.rbegin(), files.rend());
+  PortfolioSettings metric;
+  metric.options = {{"NTU", "2"}, {"CRU", "2"}};
+  metric.economics.Co2KgPerKwh = 0.3;
+  for (const PortfolioSettings& settings : {PortfolioSettings{}, metric}) {
+    PortfolioRowMaker maker(settings);
+    int ok = 0, failed = 0;
+    for (const std::string& file : files) {
+      const PortfolioRow row = maker.Row(file);
+      ExpectSameRow(row, ComputePortfolioRow(file, settings));
+      ok += row.status == "ok";
+      failed += row.Failed();
+    }
+    EXPECT_GT(ok, 60);
+    EXPECT_GE(failed, 2 * 4);  // empty, damaged, broken, gone
+  }
 }
 
 TEST(Portfolio, FindsAnalysisFilesByNameInPathOrderAndSkipsTheRest) {

@@ -102,57 +102,114 @@ std::string PortfolioOptionProblem(std::string_view key, std::string_view value)
   return problem;
 }
 
-PortfolioRow ComputePortfolioRow(const std::string& path, const PortfolioSettings& settings) {
+namespace {
+
+// The row of a run of `request` on `state` that ended with `outcome`.
+PortfolioRow RowOfRun(const std::string& path, CalcOutcome outcome, const std::string& problem,
+                      MainWindow& state, const ScriptedUserInterface& ui, const PortfolioSettings& settings) {
   PortfolioRow row;
   row.file = path;
   row.status = "error";
+  if (outcome == CalcOutcome::WrongRequest || outcome == CalcOutcome::Unreadable) {
+    row.message = problem;
+    return row;
+  }
+  if (outcome != CalcOutcome::Completed) {
+    row.message = LastMessage(ui);
+    if (row.message.empty()) row.message = state.CalcError ? "the calculation failed" : "the analysis was not completed";
+    return row;
+  }
+  const ApplicationKind application = state.record.Application;
+  row.application = std::string(ApplicationText(application));
+  row.project = state.form.Text("QNUM");
+  row.company = state.form.Text("Companyfor");
+  const PowerResults& results = state.energy.Results;
+  const CostValues& costs = state.energy.Costs;
+  const ProjectCashFlow flow = ProjectCashFlowOf(ReadSavingsInputs(state), costs);
+  row.driveKwh = results.DriveResult.AnnualEnergy;
+  row.energyCostSavings = costs.EnergyCostSavings;
+  row.otherAnnualSavings = flow.OtherAnnualSavings;
+  row.netInvestment = flow.NetInvestment;
+  row.paybackYears = SimplePaybackYears(flow.NetInvestment, flow.OtherAnnualSavings + costs.EnergyCostSavings);
+  const std::optional<ComparisonSystem> choice = CheckedComparison(state.form);
+  if (const std::optional<BaselineSystem> baseline = choice ? BaselineOfChoice(application, *choice) : std::nullopt) {
+    const SystemResult& compared = BaselineResult(results, *baseline);
+    const BaselineEconomics economics =
+        ComputeBaselineEconomics(results.DriveResult, compared, flow, settings.economics);
+    row.comparisonSystem = std::string(BaselineSystemKey(*baseline));
+    row.comparisonKwh = compared.AnnualEnergy;
+    row.kwhSavings = economics.KwhSavings;
+    row.co2SavingsT = economics.Co2SavingsT;
+  }
+  row.status = "ok";
+  return row;
+}
+
+PortfolioRow ErrorRow(const std::string& path, const std::exception& e) {
+  PortfolioRow row;
+  row.file = path;
+  row.status = "error";
+  row.message = e.what();
+  return row;
+}
+
+CalcRequest RequestFor(const std::string& path, const PortfolioSettings& settings) {
+  CalcRequest request;
+  request.file = path;
+  request.options = settings.options;
+  return request;
+}
+
+}  // namespace
+
+PortfolioRow ComputePortfolioRow(const std::string& path, const PortfolioSettings& settings) {
   try {
-    CalcRequest request;
-    request.file = path;
-    request.options = settings.options;
+    const CalcRequest request = RequestFor(path, settings);
     ScriptedUserInterface ui;
     MainWindow state(ui);
     std::string problem;
     const CalcOutcome outcome = ExecuteCalcRequest(request, state, problem);
-    if (outcome == CalcOutcome::WrongRequest || outcome == CalcOutcome::Unreadable) {
-      row.message = problem;
-      return row;
-    }
-    if (outcome != CalcOutcome::Completed) {
-      row.message = LastMessage(ui);
-      if (row.message.empty()) row.message = state.CalcError ? "the calculation failed" : "the analysis was not completed";
-      return row;
-    }
-    const ApplicationKind application = state.record.Application;
-    row.application = std::string(ApplicationText(application));
-    row.project = state.form.Text("QNUM");
-    row.company = state.form.Text("Companyfor");
-    const PowerResults& results = state.energy.Results;
-    const CostValues& costs = state.energy.Costs;
-    const ProjectCashFlow flow = ProjectCashFlowOf(ReadSavingsInputs(state), costs);
-    row.driveKwh = results.DriveResult.AnnualEnergy;
-    row.energyCostSavings = costs.EnergyCostSavings;
-    row.otherAnnualSavings = flow.OtherAnnualSavings;
-    row.netInvestment = flow.NetInvestment;
-    row.paybackYears = SimplePaybackYears(flow.NetInvestment, flow.OtherAnnualSavings + costs.EnergyCostSavings);
-    const std::optional<ComparisonSystem> choice = CheckedComparison(state.form);
-    if (const std::optional<BaselineSystem> baseline = choice ? BaselineOfChoice(application, *choice) : std::nullopt) {
-      const SystemResult& compared = BaselineResult(results, *baseline);
-      const BaselineEconomics economics =
-          ComputeBaselineEconomics(results.DriveResult, compared, flow, settings.economics);
-      row.comparisonSystem = std::string(BaselineSystemKey(*baseline));
-      row.comparisonKwh = compared.AnnualEnergy;
-      row.kwhSavings = economics.KwhSavings;
-      row.co2SavingsT = economics.Co2SavingsT;
-    }
-    row.status = "ok";
+    return RowOfRun(path, outcome, problem, state, ui, settings);
   } catch (const std::exception& e) {
-    row = PortfolioRow{};
-    row.file = path;
-    row.status = "error";
-    row.message = e.what();
+    return ErrorRow(path, e);
   }
-  return row;
+}
+
+// A session prepared as every run begins, kept untouched, and the one the files run in.
+struct PortfolioRowMaker::Sessions {
+  ScriptedUserInterface preparedUi;
+  MainWindow prepared{preparedUi};
+  ScriptedUserInterface ui;
+  MainWindow session{ui};
+};
+
+PortfolioRowMaker::PortfolioRowMaker(const PortfolioSettings& settings) : settings_(settings) {
+  try {
+    auto sessions = std::make_unique<Sessions>();
+    std::string problem;
+    if (PrepareCalcSession(RequestFor({}, settings), sessions->prepared, problem) == CalcOutcome::Completed) {
+      sessions_ = std::move(sessions);
+    }
+  } catch (const std::exception&) {
+    // Then every file gets a session of its own, which meets the same fault.
+  }
+}
+
+PortfolioRowMaker::~PortfolioRowMaker() = default;
+
+PortfolioRow PortfolioRowMaker::Row(const std::string& path) {
+  if (!sessions_) return ComputePortfolioRow(path, settings_);
+  try {
+    Sessions& s = *sessions_;
+    s.ui = s.preparedUi;
+    if (!CopySession(s.session, s.prepared)) return ComputePortfolioRow(path, settings_);
+    const CalcRequest request = RequestFor(path, settings_);
+    std::string problem;
+    const CalcOutcome outcome = RunPreparedCalcRequest(request, s.session, problem);
+    return RowOfRun(path, outcome, problem, s.session, s.ui, settings_);
+  } catch (const std::exception& e) {
+    return ErrorRow(path, e);
+  }
 }
 
 PortfolioRow PortfolioTotalRow(std::span<const PortfolioRow> rows) {
@@ -186,6 +243,7 @@ PortfolioResult ComputePortfolio(std::span<const PortfolioInput> inputs, const P
   std::atomic<std::size_t> next{0};
   std::atomic<bool> stopped{false};
   const auto work = [&] {
+    PortfolioRowMaker maker(settings);
     for (;;) {
       if (cancel != nullptr && cancel->load()) {
         stopped = true;
@@ -195,7 +253,7 @@ PortfolioResult ComputePortfolio(std::span<const PortfolioInput> inputs, const P
       if (i >= inputs.size()) return;
       PortfolioRow& row = result.rows[i];
       if (inputs[i].problem.empty()) {
-        row = ComputePortfolioRow(inputs[i].path, settings);
+        row = maker.Row(inputs[i].path);
       } else {
         row.file = inputs[i].path;
         row.status = "error";

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +63,24 @@ struct PortfolioRow {
 
 // Opens and computes one file in a session of its own.
 PortfolioRow ComputePortfolioRow(const std::string& path, const PortfolioSettings& settings);
+
+// Computes files one after the other in one session, brought back before each file to what a
+// new session with the settings' options is: the rows are ComputePortfolioRow's, without the
+// cost of making and dropping a session per file. One per thread; `settings` must outlive it.
+class PortfolioRowMaker {
+ public:
+  explicit PortfolioRowMaker(const PortfolioSettings& settings);
+  ~PortfolioRowMaker();
+  PortfolioRowMaker(const PortfolioRowMaker&) = delete;
+  PortfolioRowMaker& operator=(const PortfolioRowMaker&) = delete;
+
+  PortfolioRow Row(const std::string& path);
+
+ private:
+  struct Sessions;
+  const PortfolioSettings& settings_;
+  std::unique_ptr<Sessions> sessions_;  // none when the prepared session cannot be made
+};
 
 // The row "TOTAL": the sums of the figures of the ok rows and the payback of the sums.
 PortfolioRow PortfolioTotalRow(std::span<const PortfolioRow> rows);

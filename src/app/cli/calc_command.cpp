@@ -150,6 +150,13 @@ std::optional<CalcRequest> ParseCalcRequest(std::span<const std::string_view> ar
 CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
                                std::string& problem, const SettingsStore* setupStore,
                                DutyImportResult* dutyImported) {
+  const CalcOutcome prepared = PrepareCalcSession(request, state, problem, setupStore);
+  if (prepared != CalcOutcome::Completed) return prepared;
+  return RunPreparedCalcRequest(request, state, problem, dutyImported);
+}
+
+CalcOutcome PrepareCalcSession(const CalcRequest& request, MainWindow& state, std::string& problem,
+                               const SettingsStore* setupStore) {
   CreateMainWindow(state);
   if (setupStore != nullptr) LoadProgramOptions(*setupStore, state.options, state.units);
   for (const auto& [key, value] : request.options) {
@@ -158,6 +165,11 @@ CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
   }
   state.options.ShowIntroduction = false;
   TranslateFormCaptions(state.form, TextTable::MainWindow);
+  return CalcOutcome::Completed;
+}
+
+CalcOutcome RunPreparedCalcRequest(const CalcRequest& request, MainWindow& state, std::string& problem,
+                                   DutyImportResult* dutyImported) {
   // A run from the command line leaves the user's recent list alone.
   MemorySettingsStore store;
   if (request.file.empty()) {

@@ -57,6 +57,15 @@ CalcOutcome ExecuteCalcRequest(const CalcRequest& request, MainWindow& state,
                                std::string& problem, const SettingsStore* setupStore = nullptr,
                                DutyImportResult* dutyImported = nullptr);
 
+// The two halves of ExecuteCalcRequest. The first creates the window and sets the options
+// (WrongRequest for a wrong one, else Completed); it does not depend on the file, so one
+// prepared session can stand for many runs (see CopySession). The second does the rest on a
+// session the first prepared.
+CalcOutcome PrepareCalcSession(const CalcRequest& request, MainWindow& state, std::string& problem,
+                               const SettingsStore* setupStore = nullptr);
+CalcOutcome RunPreparedCalcRequest(const CalcRequest& request, MainWindow& state, std::string& problem,
+                                   DutyImportResult* dutyImported = nullptr);
+
 // Exit status 0 when the step change completed, 1 when it ended early or a calculation
 // failed, or when FILE cannot be read (which file and why go to `err`, and no JSON is
 // printed), 2 for wrong arguments.
