@@ -56,6 +56,8 @@ bool CopySession(MainWindow& session, const MainWindow& prototype) {
   session.economics = prototype.economics;
   session.RecoveryFolder = prototype.RecoveryFolder;
   session.MainWindowStoreFailureTold = prototype.MainWindowStoreFailureTold;
+  session.FirstRunQuestionDue = prototype.FirstRunQuestionDue;
+  session.CloseAllowed = prototype.CloseAllowed;
   return true;
 }
 
