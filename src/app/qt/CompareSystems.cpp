@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/qt/apply_language.h"
+#include "app/qt/report_charts.h"
 #include "ui/translation_table.h"
 #include "ui_CompareSystems.h"
 
@@ -18,19 +19,7 @@ namespace wattora {
 namespace {
 
 constexpr std::string_view kHelpTopic = "Compare_Systems";
-// The column captions of the table, in the order of the row cells.
-constexpr std::string_view kColumnKeys[kComparisonColumns] = {
-    "CompareCol0", "CompareCol1", "CompareCol2", "CompareCol3", "CompareCol4",
-    "CompareCol5", "CompareCol6", "CompareCol7", "CompareCol8", "CompareCol9"};
-constexpr QColor kDriveBar{0, 128, 0};
-constexpr QColor kSelectedBar{192, 0, 0};
-constexpr QColor kOtherBar{0, 64, 160};
-
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QString CaptionOf(std::string_view key) {
-  return Q(Translate(TextTable::MainWindow, TextSection::Captions, key).value_or(key));
-}
 
 }  // namespace
 
@@ -66,7 +55,7 @@ void CompareSystems::Refresh() {
   QTableWidget& table = *form_->ComparisonTable;
   table.setColumnCount(static_cast<int>(kComparisonColumns));
   QStringList headers;
-  for (std::string_view key : kColumnKeys) headers << CaptionOf(key);
+  for (const std::string& caption : ComparisonHeaders()) headers << QString::fromStdString(caption);
   table.setHorizontalHeaderLabels(headers);
   table.setRowCount(static_cast<int>(rows_.size()));
   for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -107,31 +96,8 @@ void CompareSystems::Leave(const EconomicsField& field, QLineEdit* edit) {
   Refresh();
 }
 
-// One bar per row, the drive first; the comparison system of step 3 in red.
 void CompareSystems::PaintChart(QPainter& painter, const QRect& area) const {
-  painter.fillRect(area, Qt::white);
-  painter.setPen(Qt::black);
-  const QFontMetrics metrics = painter.fontMetrics();
-  if (rows_.empty()) return;
-  double most = 0;
-  for (const ComparisonRow& row : rows_) most = std::max(most, row.AnnualEnergyCost);
-  const int captionWidth = area.width() / 3;
-  const int top = area.top() + 4;
-  const int slot = std::max(1, (area.bottom() - top - 4) / static_cast<int>(rows_.size()));
-  const int barSpace = area.width() - captionWidth - 12 - metrics.horizontalAdvance(QStringLiteral("$ 000,000,000"));
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const ComparisonRow& row = rows_[i];
-    const int y = top + static_cast<int>(i) * slot;
-    const QRect caption(area.left() + 4, y, captionWidth - 8, slot);
-    painter.setPen(Qt::black);
-    painter.drawText(caption, Qt::AlignRight | Qt::AlignVCenter, Q(row.Cells[0]));
-    const double share = most > 0 && row.AnnualEnergyCost > 0 ? row.AnnualEnergyCost / most : 0;
-    const int width = static_cast<int>(share * std::max(0, barSpace));
-    const QRect bar(area.left() + captionWidth, y + slot / 5, width, slot * 3 / 5);
-    painter.fillRect(bar, row.Drive ? kDriveBar : row.Selected ? kSelectedBar : kOtherBar);
-    painter.drawText(QRect(bar.right() + 6, y, area.right() - bar.right() - 6, slot),
-                     Qt::AlignLeft | Qt::AlignVCenter, Q(row.Cells[2]));
-  }
+  PaintSystemsComparisonChart(rows_, painter, area, false);
 }
 
 // The table and the chart as the window shows them, on one page.
