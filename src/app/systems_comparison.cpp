@@ -106,7 +106,6 @@ AllSystemsPage AllSystemsPageOf(const MainWindowState& state) {
   for (ComparisonRow& row : ComparisonRows(state, comparison)) {
     page.rows.push_back({std::move(row.Cells), row.Drive || row.Selected});
   }
-  page.headers = ComparisonHeaders();
   page.chartTitle = Caption("CompareCol2", "Annual Energy Cost");
   // "Lifetime: 15 years   Discount rate: 5.00 % a year   ..." as the window's inputs read.
   for (const EconomicsField& field : kEconomicsFields) {

@@ -64,8 +64,8 @@ std::vector<ComparisonRow> ComparisonRows(const MainWindowState& state,
 // The column captions of the table, in the active language.
 std::vector<std::string> ComparisonHeaders();
 
-// The report's page "Comparison of All Systems": the window's table, the economics it is
-// computed with, and the caption of its chart.
+// The report's page "Comparison of All Systems": the window's rows, the economics they are
+// computed with, and the caption of the chart.
 AllSystemsPage AllSystemsPageOf(const MainWindowState& state);
 
 }  // namespace wattora

@@ -368,10 +368,6 @@ void FillAllSystemsPage(ReportModel& report, const AllSystemsPage& page) {
   ReportSection& section = report.allSystems;
   section.Text("AllSystemsEconomics").SetText(page.economics);
   section.Text("AllSystemsChartTitle").SetText(page.chartTitle);
-  for (int column = 0; column < kAllSystemsColumns; ++column) {
-    const std::size_t c = static_cast<std::size_t>(column);
-    section.Text(AllSystemsHeaderName(column)).SetText(c < page.headers.size() ? page.headers[c] : std::string());
-  }
   const int rows = static_cast<int>(std::min<std::size_t>(page.rows.size(), kAllSystemsRows));
   for (int row = 0; row < kAllSystemsRows; ++row) {
     for (int column = 0; column < kAllSystemsColumns; ++column) {

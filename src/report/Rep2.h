@@ -29,11 +29,10 @@ void PrepareReportBody(ReportModel& report, const MainWindowState& state);
 void FillReport(ReportModel& report, const MainWindowState& state, ReportKind lastExportKind);
 
 // The page "Comparison of All Systems" as the "Compare All Systems" window shows it: the
-// economics it is computed with in one line, the column captions, the rows (the drive first)
-// and the title of the chart.
+// economics it is computed with in one line, the rows (the drive first) and the title of the
+// chart. The column captions are the report's own, broken where a narrow column needs it.
 struct AllSystemsPage {
   std::string economics;
-  std::vector<std::string> headers;
   struct Row {
     std::vector<std::string> cells;
     bool bold = false;

@@ -283,7 +283,7 @@ ReportModel CreateReport() {
     const double width = (column == 0 ? kAllSystemsFirstColumn : kAllSystemsColumn) - 4;
     const unsigned align = column == 0 ? kPlain : kRight;
     const std::string header = AllSystemsHeaderName(column);
-    all.texts.push_back(MakeText({header, left, kAllSystemsHeaderTop, width, kAllSystemsHeaderHeight, kBold | kWrap | kBottom | align, 11}));
+    all.texts.push_back(MakeText({header, left, kAllSystemsHeaderTop, width, kAllSystemsHeaderHeight, kBold | kWrap | kBottom | kCaption | align, 11}));
     for (int row = 0; row < kAllSystemsRows; ++row) {
       const std::string cell = AllSystemsCellName(row, column);
       all.texts.push_back(MakeText({cell, left, kAllSystemsRowTop + row * kAllSystemsRowHeight, width, 0, align, 11}));
