@@ -221,4 +221,10 @@ std::string RoundedDisplayText(const UnitSettings& units, double value, int deci
   return FormatDisplayNumber(units, RoundThroughText(value, decimals), decimals);
 }
 
+bool FilterNumericKey(const UnitSettings& units, std::string_view key) {
+  if (key == "\b") return true;
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return true;
+  return key == units.DecimalSeparator || key == units.ThousandsSeparator;
+}
+
 }  // namespace wattora

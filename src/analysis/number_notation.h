@@ -34,6 +34,10 @@ void AppendDisplayNumber(std::string& out, const UnitSettings& units, double val
 // text and text that is not a number read as 0.
 double ParseDisplayNumber(const UnitSettings& units, std::string_view text);
 
+// Whether a numeric field accepts the key (one character, or "\b" for Backspace): digits and
+// the two separators of the notation.
+bool FilterNumericKey(const UnitSettings& units, std::string_view key);
+
 // Reads a number written with "." and no separators and formats it for display.
 std::string ReformatFixedText(const UnitSettings& units, std::string_view text, int decimals);
 

@@ -20,6 +20,8 @@
 #include "charts/result_charts.h"
 #include "app/curve_commands.h"
 #include "options/recent_analyses.h"
+#include "options/settings_trouble.h"
+#include "options/setup_settings.h"
 #include "report/report_output.h"
 #include "ui/messages.h"
 #include "ui/fatal.h"
@@ -80,6 +82,12 @@ const std::pair<std::string_view, Command> kCommands[] = {
     {"REPORTPRINT", [](MainWindow& w) { PrintReportCommand(w, w.report); }},
     {"REPORTEXPORT", [](MainWindow& w) { ExportReportCommand(w, w.report); }},
     {"REPORTEMAIL", [](MainWindow& w) { EmailReportCommand(w, w.report); }},
+    // The report step's "Comparison of All Systems" box: a program option, kept at once.
+    {"REPORTALLSYSTEMS",
+     [](MainWindow& w) {
+       SaveReportAllSystemsPage(w.setupStore, w.options, !w.options.ReportAllSystemsPage);
+       TellFailedSettingsWrite(w.ui, w.setupStore);
+     }},
     {"PRINTGRAPH", [](MainWindow& w) { PrintChartClick(w, PrintButton::GraphPage); }},
     {"PRINTCURVECHART", [](MainWindow& w) { PrintChartClick(w, PrintButton::Step2); }},
     {"PRINTDUTYCHART", [](MainWindow& w) { PrintChartClick(w, PrintButton::DutyCyclePanel); }},

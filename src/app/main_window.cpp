@@ -4,6 +4,7 @@
 #include "analysis/unit_labels.h"
 #include "app/main_window_commands.h"
 #include "app/navigation_components.h"
+#include "app/systems_comparison.h"
 #include "charts/chart_components.h"
 #include "session/check_note.h"
 #include "app/curve_components.h"
@@ -21,6 +22,7 @@ MainWindow::MainWindow(UserInterface& port, SettingsStore& mainWindowStore, Sett
       mainWindowStore(mainWindowStore),
       setupStore(setupStore) {
   modal.Attach(*this);
+  report.allSystemsPage = AllSystemsPageOf;
   AddUnitLabels(form);
   AddCheckNote(form);
   AddNavigationComponents(form);

@@ -1,7 +1,5 @@
 #include "app/systems_comparison.h"
 
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 #include "analysis/number_notation.h"
@@ -42,16 +40,6 @@ std::string OptionalText(const UnitSettings& units, const std::optional<double>&
   return FormatDisplayNumber(units, *value, decimals) + std::string(unit);
 }
 
-std::pair<double, double> LimitsOf(EconomicsKey key) {
-  switch (key) {
-    case EconomicsKey::Years: return {kMinEconomicsYears, kMaxEconomicsYears};
-    case EconomicsKey::Discount: return {kMinDiscountPercent, kMaxDiscountPercent};
-    case EconomicsKey::Escalation: return {kMinEscalationPercent, kMaxEscalationPercent};
-    case EconomicsKey::Co2: return {kMinCo2KgPerKwh, kMaxCo2KgPerKwh};
-  }
-  return {0, 0};
-}
-
 std::string Caption(std::string_view key, std::string_view fallback) {
   return std::string(Translate(TextTable::MainWindow, TextSection::Captions, key).value_or(fallback));
 }
@@ -59,34 +47,18 @@ std::string Caption(std::string_view key, std::string_view fallback) {
 }  // namespace
 
 std::string EconomicsFieldText(const MainWindowState& state, EconomicsKey key) {
-  for (const EconomicsField& field : kEconomicsFields) {
-    if (field.Key == key) return FormatDisplayNumber(state.units, EconomicsValue(EconomicsOf(state), key), field.Decimals);
-  }
-  return {};
-}
-
-bool FilterEconomicsKey(const UnitSettings& units, EconomicsKey key, std::string_view typed) {
-  const bool signedRate = key == EconomicsKey::Discount || key == EconomicsKey::Escalation;
-  return FilterNumericKey(units, typed) || (signedRate && typed == "-");
+  return EconomicsDisplayText(state.units, EconomicsOf(state), key);
 }
 
 std::string LeaveEconomicsField(MainWindowState& state, EconomicsKey key, std::string_view text) {
-  const auto [low, high] = LimitsOf(key);
-  double value = ParseDisplayNumber(state.units, text);
-  if (!(value >= low && value <= high)) {
-    state.ui.Beep();
-    value = value > high ? high : low;
-  }
-  if (key == EconomicsKey::Years) value = std::round(value);
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
   EconomicsSettings settings = EconomicsOf(state);
-  const std::string problem = SetEconomicsValue(settings, key, std::string_view(buffer, written.ptr - buffer));
-  if (problem.empty() && (!state.economics || *state.economics != settings)) {
+  const EconomicsEntry entry = EnterEconomicsText(state.units, key, text, settings);
+  if (entry.Outside) state.ui.Beep();
+  if (!state.economics || *state.economics != settings) {
     state.economics = settings;
     state.record.Modified = true;
   }
-  return EconomicsFieldText(state, key);
+  return entry.Text;
 }
 
 std::vector<ComparisonRow> ComparisonRows(const MainWindowState& state,
@@ -117,6 +89,32 @@ std::vector<ComparisonRow> ComparisonRows(const MainWindowState& state,
                  FormatDisplayNumber(units, e.LifetimeCo2SavingsT, 1)};
   }
   return rows;
+}
+
+std::vector<std::string> ComparisonHeaders() {
+  std::vector<std::string> headers;
+  for (std::size_t column = 0; column < kComparisonColumns; ++column) {
+    const std::string key = "CompareCol" + std::to_string(column);
+    headers.push_back(Caption(key, key));
+  }
+  return headers;
+}
+
+AllSystemsPage AllSystemsPageOf(const MainWindowState& state) {
+  AllSystemsPage page;
+  const SystemsComparison comparison = CompareAllSystems(state);
+  for (ComparisonRow& row : ComparisonRows(state, comparison)) {
+    page.rows.push_back({std::move(row.Cells), row.Drive || row.Selected});
+  }
+  page.chartTitle = Caption("CompareCol2", "Annual Energy Cost");
+  // "Lifetime: 15 years   Discount rate: 5.00 % a year   ..." as the window's inputs read.
+  for (const EconomicsField& field : kEconomicsFields) {
+    const std::string name(field.Name);
+    if (!page.economics.empty()) page.economics += "   ";
+    page.economics += Caption(name + "Caption", name) + " " + EconomicsFieldText(state, field.Key) + " " +
+                      Caption(name + "Unit", "");
+  }
+  return page;
 }
 
 }  // namespace wattora

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "energy/economics.h"
+#include "options/economics_entry.h"
+#include "report/Rep2.h"
 #include "session/main_window_state.h"
 
 namespace wattora {
@@ -26,24 +28,19 @@ std::string BaselineCaption(const MainWindowState& state, BaselineSystem system)
 
 namespace wattora {
 
-// The economics inputs of the "Compare All Systems" window: the field of each setting and the
-// decimals it is shown with.
+// The economics inputs of the "Compare All Systems" window: the field of each setting. Their
+// rules are those of options/economics_entry.h.
 struct EconomicsField {
   EconomicsKey Key;
   std::string_view Name;
-  int Decimals;
 };
-inline constexpr EconomicsField kEconomicsFields[] = {
-    {EconomicsKey::Years, "ECOYEARS", 0},
-    {EconomicsKey::Discount, "ECODISCOUNT", 2},
-    {EconomicsKey::Escalation, "ECOESCALATION", 2},
-    {EconomicsKey::Co2, "ECOCO2", 3}};
+inline constexpr EconomicsField kEconomicsFields[] = {{EconomicsKey::Years, "ECOYEARS"},
+                                                      {EconomicsKey::Discount, "ECODISCOUNT"},
+                                                      {EconomicsKey::Escalation, "ECOESCALATION"},
+                                                      {EconomicsKey::Co2, "ECOCO2"}};
 
 // The field text of a setting in the number notation.
 std::string EconomicsFieldText(const MainWindowState& state, EconomicsKey key);
-// Whether the field accepts the key (one character, or "\b"): what a numeric field accepts,
-// and a minus sign for the two rates, which may be negative.
-bool FilterEconomicsKey(const UnitSettings& units, EconomicsKey key, std::string_view typed);
 // Leaving a field: its number, clamped to the setting's limits with a beep (whole years),
 // becomes part of the analysis's own economics, which are then modified; returns the text
 // the field shows now.
@@ -63,5 +60,12 @@ struct ComparisonRow {
 };
 std::vector<ComparisonRow> ComparisonRows(const MainWindowState& state,
                                           const SystemsComparison& comparison);
+
+// The column captions of the table, in the active language.
+std::vector<std::string> ComparisonHeaders();
+
+// The report's page "Comparison of All Systems": the window's rows, the economics they are
+// computed with, and the caption of the chart.
+AllSystemsPage AllSystemsPageOf(const MainWindowState& state);
 
 }  // namespace wattora

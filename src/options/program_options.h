@@ -17,6 +17,8 @@ struct ProgramOptions {
   bool ShowIntroduction = true;       // "L8"
   bool ShowSetupOverview = true;      // "L9"
   bool ShowReportThumbnails = false;  // "RE1"
+  // "RECMP": the report's page "Comparison of All Systems" after its other pages.
+  bool ReportAllSystemsPage = false;
   int LanguageIndex = 0;              // "LANGUAGE": 0 English, 1 German
   std::string LogoFileName;           // "CUSTOMREP"/"LOGOFN": the logo of report block 1
   std::vector<std::string> CompanyInfo;  // "USER"/"CPINFO": report block 2, one entry a line

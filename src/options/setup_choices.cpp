@@ -1,6 +1,7 @@
 #include "options/setup_choices.h"
 
 #include "analysis/number_notation.h"
+#include "options/economics_entry.h"
 #include "options/setup_settings.h"
 #include "analysis/utf8.h"
 
@@ -77,6 +78,9 @@ SetupChoices SetupChoicesToShow(const ProgramOptions& options, const UnitSetting
   choices.PreparedBy = JoinBlockLines(ReadLines(store, kUserSection, kPreparedBy));
   choices.CompanyInfo = JoinBlockLines(ReadLines(store, kUserSection, kCompanyInfo));
   choices.LanguageIndex = ReadOptionIndex(store, kProgramSection, kLanguage, kLanguageCount);
+  for (std::size_t i = 0; i < std::size(kEconomicsKeys); ++i) {
+    choices.EconomicsTexts[i] = EconomicsDisplayText(units, options.EconomicsDefaults, kEconomicsKeys[i]);
+  }
   return choices;
 }
 
@@ -89,6 +93,7 @@ SetupEnabling SetupEnablingFor(bool analysisActive, int currencyChoice) {
 
 void SaveSetupChoices(SettingsStore& store, const SetupChoices& choices, ProgramOptions& options,
                       UnitSettings& units) {
+  const UnitSettings typedIn = units;
   WriteText(store, kReportSection, kLogoFile, choices.LogoFileName);
   options.LogoFileName = choices.LogoFileName;
 
@@ -130,6 +135,16 @@ void SaveSetupChoices(SettingsStore& store, const SetupChoices& choices, Program
   WriteInteger(store, kProgramSection, kLanguage, language);
   options.LanguageIndex = language;
   ApplyProgramLanguage(language);
+
+  // Read in the notation the fields were typed in, before the new notation applies; a field
+  // still showing its value keeps it unrounded.
+  EconomicsSettings economics = options.EconomicsDefaults;
+  for (std::size_t i = 0; i < std::size(kEconomicsKeys); ++i) {
+    const EconomicsKey key = kEconomicsKeys[i];
+    if (choices.EconomicsTexts[i] == EconomicsDisplayText(typedIn, options.EconomicsDefaults, key)) continue;
+    EnterEconomicsText(typedIn, key, choices.EconomicsTexts[i], economics);
+  }
+  if (economics != options.EconomicsDefaults) SaveEconomicsDefaults(store, options, economics);
 }
 
 std::string JoinBlockLines(const std::vector<std::string>& lines) {

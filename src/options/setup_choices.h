@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/unit_settings.h"
+#include "energy/economics.h"
 #include "options/program_options.h"
 #include "options/settings_store.h"
 #include "options/setup_settings.h"
@@ -17,8 +18,8 @@
 namespace wattora {
 
 // The dialog's pages in order; "&Help" opens the same topic on each.
-enum class SetupPage { Preferences, ReportLayout, EngineeringUnits, Currency, UnitNotation };
-inline constexpr int kSetupPageCount = 5;
+enum class SetupPage { Preferences, ReportLayout, EngineeringUnits, Currency, UnitNotation, Economics };
+inline constexpr int kSetupPageCount = 6;
 inline constexpr std::string_view kSetupHelpTopic = "Program_Setup";
 
 // "&Next Page" on the last page goes to the first, "&Previous Page" on the first to the last.
@@ -52,6 +53,9 @@ struct SetupChoices {
   std::string CompanyInfo;            // CompanyInfo, lines separated by "\n"
   std::string PreparedBy;             // PRBY
   std::string CustomCurrency;         // CURRCUSTOM
+  // The economics defaults as their fields show them (SETECOYEARS, SETECODISCOUNT,
+  // SETECOESCALATION, SETECOCO2), in the order of kEconomicsKeys and the number notation.
+  std::array<std::string, std::size(kEconomicsKeys)> EconomicsTexts;
   // The selected index of each group, kNoChoice when none is selected.
   std::array<int, kChoiceGroups.size()> Selected{};
 
@@ -72,7 +76,9 @@ struct SetupEnabling {
 // the language may be changed; CURRCUSTOM only with the user-defined currency.
 SetupEnabling SetupEnablingFor(bool analysisActive, int currencyChoice);
 
-// "&Save and Exit": writes every option in the store's order and takes it into memory.
+// "&Save and Exit": writes every option in the store's order and takes it into memory. The
+// economics fields are read as leaving them reads them; their keys are written only when the
+// defaults change, so that a store that never had them keeps none.
 void SaveSetupChoices(SettingsStore& store, const SetupChoices& choices, ProgramOptions& options,
                       UnitSettings& units);
 

@@ -23,6 +23,7 @@ void LoadProgramOptions(const SettingsStore& store, ProgramOptions& options, Uni
   options.ShowIntroduction = ReadBool(store, kProgramSection, kShowIntroduction, true);
   options.ShowSetupOverview = ReadBool(store, kProgramSection, kShowSetupOverview, true);
   options.ShowReportThumbnails = ReadBool(store, kProgramSection, kShowReportThumbnails, false);
+  options.ReportAllSystemsPage = ReadBool(store, kProgramSection, kReportAllSystemsPage, false);
   // The two report blocks as the setup dialog would keep them, whatever the store holds.
   options.PreparedBy = CutReportBlockLines(ReadLines(store, kUserSection, kPreparedBy));
   options.CompanyInfo = CutReportBlockLines(ReadLines(store, kUserSection, kCompanyInfo));
@@ -69,6 +70,11 @@ void SaveShowIntroduction(SettingsStore& store, ProgramOptions& options, bool sh
 void SaveShowSetupOverview(SettingsStore& store, ProgramOptions& options, bool show) {
   WriteBool(store, kProgramSection, kShowSetupOverview, show);
   options.ShowSetupOverview = show;
+}
+
+void SaveReportAllSystemsPage(SettingsStore& store, ProgramOptions& options, bool print) {
+  WriteBool(store, kProgramSection, kReportAllSystemsPage, print);
+  options.ReportAllSystemsPage = print;
 }
 
 void ApplyProgramLanguage(int languageIndex) {

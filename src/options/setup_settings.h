@@ -27,6 +27,8 @@ void LoadProgramOptions(const SettingsStore& store, ProgramOptions& options, Uni
 // check box write their option at once.
 void SaveShowIntroduction(SettingsStore& store, ProgramOptions& options, bool show);
 void SaveShowSetupOverview(SettingsStore& store, ProgramOptions& options, bool show);
+// The report step's "Comparison of All Systems" box writes its option at once.
+void SaveReportAllSystemsPage(SettingsStore& store, ProgramOptions& options, bool print);
 
 // The economics defaults of analyses without economics of their own: each value of the
 // store within its limits, the built-in default otherwise.
@@ -53,6 +55,7 @@ inline constexpr std::string_view kProgramSection = "PROGRAM";
 inline constexpr std::string_view kShowIntroduction = "L8";
 inline constexpr std::string_view kShowSetupOverview = "L9";
 inline constexpr std::string_view kShowReportThumbnails = "RE1";
+inline constexpr std::string_view kReportAllSystemsPage = "RECMP";
 inline constexpr std::string_view kFanPressureUnit = "FPU";
 inline constexpr std::string_view kFanFlowUnit = "FFU";
 inline constexpr std::string_view kPumpPressureUnit = "PPU";

@@ -5,6 +5,7 @@ set(WATTORA_OPTIONS_SOURCES
   options/recent_analyses.cpp
   options/EngUnits.cpp
   options/setup_settings.cpp
+  options/economics_entry.cpp
   options/setup_choices.cpp
   options/logo_choice.cpp
   options/settings_trouble.cpp

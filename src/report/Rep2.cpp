@@ -1,5 +1,6 @@
 #include "report/Rep2.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -361,6 +362,27 @@ void FillReport(ReportModel& report, const MainWindowState& state, ReportKind la
   PlaceCharts(report, state, driveCostShown);
   const bool noCosts = !report.costDetails.Text("NotDefinedNote").Blank();
   report.costDetails.printedHeight = noCosts ? 0 : kCostSectionPrintedHeight;
+}
+
+void FillAllSystemsPage(ReportModel& report, const AllSystemsPage& page) {
+  ReportSection& section = report.allSystems;
+  section.Text("AllSystemsEconomics").SetText(page.economics);
+  section.Text("AllSystemsChartTitle").SetText(page.chartTitle);
+  const int rows = static_cast<int>(std::min<std::size_t>(page.rows.size(), kAllSystemsRows));
+  for (int row = 0; row < kAllSystemsRows; ++row) {
+    for (int column = 0; column < kAllSystemsColumns; ++column) {
+      ReportText& cell = section.Text(AllSystemsCellName(row, column));
+      cell.SetText("");
+      if (row >= rows) continue;
+      const AllSystemsPage::Row& filled = page.rows[static_cast<std::size_t>(row)];
+      const std::size_t c = static_cast<std::size_t>(column);
+      cell.SetText(c < filled.cells.size() ? filled.cells[c] : std::string());
+      cell.bold = filled.bold;
+    }
+  }
+  ReportFrame& frame = section.Frame("AllSystemsFrame");
+  frame.box.height = AllSystemsTableBottom(rows) - frame.box.top;
+  section.printedHeight = section.designHeight;
 }
 
 }  // namespace wattora

@@ -2,7 +2,9 @@
 // The report form: filled from the main window, it copies the texts of the input fields,
 // their captions and units, and the result labels, as they are shown.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/report_model.h"
 #include "session/main_window_state.h"
@@ -25,5 +27,21 @@ void PrepareReportBody(ReportModel& report, const MainWindowState& state);
 // totals, the chart places (G1 to G5), and which sections are printed. The export kind last
 // chosen decides whether the cost-details frame is drawn (the RTF export drops it).
 void FillReport(ReportModel& report, const MainWindowState& state, ReportKind lastExportKind);
+
+// The page "Comparison of All Systems" as the "Compare All Systems" window shows it: the
+// economics it is computed with in one line, the rows (the drive first) and the title of the
+// chart. The column captions are the report's own, broken where a narrow column needs it.
+struct AllSystemsPage {
+  std::string economics;
+  struct Row {
+    std::vector<std::string> cells;
+    bool bold = false;
+  };
+  std::vector<Row> rows;
+  std::string chartTitle;
+};
+
+// Fills the page and prints it after the other pages; rows beyond the design's are left out.
+void FillAllSystemsPage(ReportModel& report, const AllSystemsPage& page);
 
 }  // namespace wattora

@@ -143,6 +143,27 @@ constexpr TextRow kChartTexts[] = {
     {"ChartFooter", 267, 917, 0, 0, kBold | kCaption},
 };
 
+// The page "Comparison of All Systems": its title, the economics it is computed with, a table of
+// the drive and every conventional system, and the bar chart of their annual energy cost.
+constexpr TextRow kAllSystemsTexts[] = {
+    {"AllSystemsTitle", 0, 12, 0, 0, kTitle, 16},
+    {"AllSystemsEconomics", 0, 40, 720, 30, kWrap, 11},
+    {"AllSystemsChartTitle", 0, 330, 0, 0, kBold | kBlue},
+    {"AllSystemsFooter", 267, 917, 0, 0, kBold | kCaption},
+};
+// The table's columns: the system, then nine figures.
+constexpr double kAllSystemsFirstColumn = 112;
+constexpr double kAllSystemsColumn = 67;
+constexpr double kAllSystemsHeaderTop = 80;
+constexpr double kAllSystemsHeaderHeight = 52;
+constexpr double kAllSystemsRowTop = 140;
+constexpr double kAllSystemsRowHeight = 22;
+}  // namespace
+
+double AllSystemsTableBottom(int rows) { return kAllSystemsRowTop + rows * kAllSystemsRowHeight; }
+
+namespace {
+
 struct PlaceRow {
   double left;
   double top;
@@ -201,6 +222,12 @@ void AddCostList(ReportSection& section, const CostListPlace& list) {
 
 std::string ChartPlaceName(int place) { return "ChartPlace" + std::to_string(place); }
 
+std::string AllSystemsHeaderName(int column) { return "AllSystemsHeader" + std::to_string(column); }
+
+std::string AllSystemsCellName(int row, int column) {
+  return "AllSystemsCell" + std::to_string(row) + "_" + std::to_string(column);
+}
+
 ReportModel CreateReport() {
   ReportModel report;
   report.caption = std::string(ReportCaption("ReportCaption"));
@@ -244,6 +271,27 @@ ReportModel CreateReport() {
     charts.pictures.push_back(
         {ChartPlaceName(place), {at.left, at.top, kChartPlaceWidth, kChartPlaceHeight}, PictureKind::Chart, {}});
   }
+
+  ReportSection& all = report.allSystems;
+  all.name = "AllSystemsSection";
+  all.designHeight = 960;
+  all.printedHeight = 0;
+  all.startsNewPage = true;
+  AddTexts(all, kAllSystemsTexts);
+  for (int column = 0; column < kAllSystemsColumns; ++column) {
+    const double left = column == 0 ? 0 : kAllSystemsFirstColumn + (column - 1) * kAllSystemsColumn;
+    const double width = (column == 0 ? kAllSystemsFirstColumn : kAllSystemsColumn) - 4;
+    const unsigned align = column == 0 ? kPlain : kRight;
+    const std::string header = AllSystemsHeaderName(column);
+    all.texts.push_back(MakeText({header, left, kAllSystemsHeaderTop, width, kAllSystemsHeaderHeight, kBold | kWrap | kBottom | kCaption | align, 11}));
+    for (int row = 0; row < kAllSystemsRows; ++row) {
+      const std::string cell = AllSystemsCellName(row, column);
+      all.texts.push_back(MakeText({cell, left, kAllSystemsRowTop + row * kAllSystemsRowHeight, width, 0, align, 11}));
+    }
+  }
+  // Around the table; its height follows the rows filled.
+  all.frames = {{"AllSystemsFrame", {0, kAllSystemsHeaderTop - 6, 720, 0}}};
+  all.pictures = {{"AllSystemsChart", {0, 352, 720, 520}, PictureKind::Chart, std::string(kAllSystemsChartName)}};
   return report;
 }
 

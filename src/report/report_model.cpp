@@ -72,7 +72,7 @@ const ReportPicture& ReportSection::Picture(std::string_view name) const {
 }
 
 ReportText& ReportModel::Text(std::string_view name) {
-  for (ReportSection* section : {&title, &costDetails, &charts}) {
+  for (ReportSection* section : {&title, &costDetails, &charts, &allSystems}) {
     if (section->HasText(name)) return section->Text(name);
   }
   Unknown("text", name);
@@ -86,7 +86,7 @@ std::vector<PlacedSection> ReportModel::Layout() const {
   std::vector<PlacedSection> placed;
   int page = 0;
   double used = 0;
-  for (const ReportSection* section : {&title, &costDetails, &charts}) {
+  for (const ReportSection* section : {&title, &costDetails, &charts, &allSystems}) {
     if (!section->Printed()) continue;
     const double height = std::min(section->printedHeight, kReportPrintableHeight);
     if (!placed.empty() && (section->startsNewPage || used + height > kReportPrintableHeight)) {

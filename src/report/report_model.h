@@ -118,8 +118,10 @@ struct ReportModel {
   ReportSection title;
   ReportSection costDetails;
   ReportSection charts;
+  // "Comparison of All Systems": printed only when the program options ask for it.
+  ReportSection allSystems;
 
-  // Any text of the three sections by name.
+  // Any text of the sections by name.
   ReportText& Text(std::string_view name);
   const ReportText& Text(std::string_view name) const;
 

@@ -90,6 +90,9 @@ ReportModel CreateFilledReport(MainWindowState& state, ReportSession& session, R
   FillReportTop(report, state, session.today());
   PrepareReportBody(report, state);
   FillReport(report, state, lastExportKind);
+  if (state.options.ReportAllSystemsPage && session.allSystemsPage) {
+    FillAllSystemsPage(report, session.allSystemsPage(state));
+  }
   return report;
 }
 

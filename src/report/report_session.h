@@ -23,6 +23,9 @@ struct ReportSession {
   std::function<std::string()> today = ShortDateText;
   // The folder of the e-mail attachment.
   PrivateTempFolder tempFolder;
+  // The page "Comparison of All Systems" of the analysis, printed when the program options ask
+  // for it; none: the report never has it.
+  std::function<AllSystemsPage(const MainWindowState&)> allSystemsPage;
 
   ReportDevice noDevice;
   NoMailClient noMail;

@@ -174,7 +174,7 @@ void RearrangeForSpreadsheet(ReportModel& report) {
 CellSheet LayOutCells(const ReportModel& report, const UnitSettings& units) {
   std::vector<PlacedLine> placed;
   double sectionTop = 0;
-  for (const ReportSection* section : {&report.title, &report.costDetails, &report.charts}) {
+  for (const ReportSection* section : {&report.title, &report.costDetails, &report.charts, &report.allSystems}) {
     if (!section->Printed()) continue;
     for (const ReportText& text : section->texts) {
       if (text.box.top >= section->printedHeight) continue;

@@ -162,12 +162,6 @@ void CopyMirrorsToHours(Form& form) {
   }
 }
 
-bool FilterNumericKey(const UnitSettings& units, std::string_view key) {
-  if (key == "\b") return true;
-  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return true;
-  return key == units.DecimalSeparator || key == units.ThousandsSeparator;
-}
-
 bool FilterProjectNameKey(std::string_view key) {
   return key.size() != 1 || std::string_view("\"*/:<>?\\|").find(key[0]) == std::string_view::npos;
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "analysis/number_notation.h"
 #include "session/main_window_state.h"
 
 namespace wattora {
@@ -27,8 +28,6 @@ void CopyMirrorsToHours(Form& form);
 // Enables A144 or A149, whichever of LOCKA144 and LOCKA149 is selected.
 void EnableSelectedCurveLock(Form& form);
 
-// Whether a numeric field accepts the key (one character, or "\b" for Backspace).
-bool FilterNumericKey(const UnitSettings& units, std::string_view key);
 // Whether the project name accepts the key.
 bool FilterProjectNameKey(std::string_view key);
 

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "analysis/number_notation.h"
+#include "options/economics_entry.h"
 #include "options/memory_settings_store.h"
 
 namespace wattora {
@@ -80,9 +82,9 @@ TEST(SetupChoices, WhatMayBeChanged) {
 }
 
 TEST(SetupChoices, PageButtonsWrapAround) {
-  const std::pair<int, int> nextCases[] = {{0, 1}, {3, 4}, {4, 0}};
+  const std::pair<int, int> nextCases[] = {{0, 1}, {4, 5}, {5, 0}};
   for (auto [page, next] : nextCases) EXPECT_EQ(NextSetupPage(page), next) << page;
-  const std::pair<int, int> previousCases[] = {{0, 4}, {1, 0}, {4, 3}};
+  const std::pair<int, int> previousCases[] = {{0, 5}, {1, 0}, {5, 4}};
   for (auto [page, previous] : previousCases) EXPECT_EQ(PreviousSetupPage(page), previous) << page;
 }
 
@@ -108,6 +110,8 @@ TEST(SaveSetupChoices, WritesEveryOptionInOrderAndTakesItIntoMemory) {
   ProgramOptions options;
   UnitSettings units;
   units.PumpFlowUnit = 4;
+  // The economics fields as shown: unchanged, so none of their keys is written.
+  choices.EconomicsTexts = SetupChoicesToShow(options, units, store).EconomicsTexts;
   SaveSetupChoices(store, choices, options, units);
 
   EXPECT_EQ(store.order,
@@ -167,6 +171,78 @@ TEST(SaveSetupChoices, CurrencySymbolFollowsTheChoice) {
     EXPECT_EQ(units.CurrencySymbol, c.symbol) << c.currency;
     EXPECT_EQ(store.Read("PROGRAM", "CCT"), c.field) << c.currency;
   }
+}
+
+TEST(EconomicsEntry, FieldTextIsClampedToTheLimitsOfItsSetting) {
+  struct Case {
+    EconomicsKey key;
+    const char* typed;
+    const char* shown;
+    bool outside;
+    double value;
+  };
+  UnitSettings units;
+  ApplyNumberNotation(units, 2);  // 999.999,99
+  for (const Case c : {Case{EconomicsKey::Years, "20", "20", false, 20},
+                       Case{EconomicsKey::Years, "7,6", "8", false, 8},  // whole years
+                       Case{EconomicsKey::Years, "0", "1", true, 1},
+                       Case{EconomicsKey::Years, "", "1", true, 1},
+                       Case{EconomicsKey::Years, "1.000", "100", true, 100},
+                       Case{EconomicsKey::Discount, "-99", "-99,00", false, -99},
+                       Case{EconomicsKey::Discount, "-99,5", "-99,00", true, -99},
+                       Case{EconomicsKey::Discount, "100,01", "100,00", true, 100},
+                       Case{EconomicsKey::Escalation, "-50", "-50,00", false, -50},
+                       Case{EconomicsKey::Escalation, "-51", "-50,00", true, -50},
+                       Case{EconomicsKey::Escalation, "3,25", "3,25", false, 3.25},
+                       Case{EconomicsKey::Co2, "0", "0,000", false, 0},
+                       Case{EconomicsKey::Co2, "5,001", "5,000", true, 5},
+                       Case{EconomicsKey::Co2, "0,2346", "0,235", false, 0.2346},
+                       Case{EconomicsKey::Co2, "abc", "0,000", false, 0}}) {
+    EconomicsSettings settings;
+    const EconomicsEntry entry = EnterEconomicsText(units, c.key, c.typed, settings);
+    EXPECT_EQ(entry.Text, c.shown) << c.typed;
+    EXPECT_EQ(entry.Outside, c.outside) << c.typed;
+    EXPECT_DOUBLE_EQ(EconomicsValue(settings, c.key), c.value) << c.typed;
+  }
+  // Only the rates take a minus sign; the separators follow the notation.
+  EXPECT_TRUE(FilterEconomicsKey(units, EconomicsKey::Discount, "-"));
+  EXPECT_FALSE(FilterEconomicsKey(units, EconomicsKey::Years, "-"));
+  EXPECT_FALSE(FilterEconomicsKey(units, EconomicsKey::Co2, "-"));
+  EXPECT_TRUE(FilterEconomicsKey(units, EconomicsKey::Co2, ","));
+  EXPECT_FALSE(FilterEconomicsKey(units, EconomicsKey::Co2, "e"));
+}
+
+TEST(SaveSetupChoices, EconomicsDefaultsRoundTripThroughTheStore) {
+  ProgramOptions options;
+  UnitSettings units;
+  MemorySettingsStore store;
+  SetupChoices choices = SetupChoicesToShow(options, units, store);
+  EXPECT_EQ(choices.EconomicsTexts, (std::array<std::string, 4>{"15", "5.00", "2.00", "0.400"}));
+
+  // Unchanged fields leave the store without economics.
+  SaveSetupChoices(store, choices, options, units);
+  EXPECT_FALSE(store.Read("ECONOMICS", "YEARS"));
+  EXPECT_EQ(options.EconomicsDefaults, EconomicsSettings{});
+
+  choices.EconomicsTexts = {"25", "-3.5", "1,000", "0.1234"};  // "1,000" is 1000: clamped
+  SaveSetupChoices(store, choices, options, units);
+  const EconomicsSettings expected{25, -3.5, 100, 0.1234};
+  EXPECT_EQ(options.EconomicsDefaults, expected);
+  EXPECT_EQ(store.Read("ECONOMICS", "YEARS"), "25");
+  EXPECT_EQ(store.Read("ECONOMICS", "DISCOUNT"), "-3.5");
+  EXPECT_EQ(store.Read("ECONOMICS", "ESCALATION"), "100");
+  EXPECT_EQ(store.Read("ECONOMICS", "CO2"), "0.1234");
+
+  // The next start reads them back, and the dialog shows them; saving the shown texts keeps the
+  // unrounded emission factor.
+  ProgramOptions restarted;
+  UnitSettings restartedUnits;
+  LoadProgramOptions(store, restarted, restartedUnits);
+  EXPECT_EQ(restarted.EconomicsDefaults, expected);
+  const SetupChoices shown = SetupChoicesToShow(restarted, restartedUnits, store);
+  EXPECT_EQ(shown.EconomicsTexts[3], "0.123");
+  SaveSetupChoices(store, shown, restarted, restartedUnits);
+  EXPECT_EQ(restarted.EconomicsDefaults, expected);
 }
 
 TEST(TextBlocks, LinesAndEditTextAreInverses) {

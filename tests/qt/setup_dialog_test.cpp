@@ -127,7 +127,7 @@ TEST_F(SetupDialogTest, AnEmptyStoreShowsTheDefaults) {
   auto* pages = Find<QTabWidget>(&dialog, "SetupPages");
   EXPECT_EQ(pages->currentIndex(), 0);
   const QStringList captions = {"1: Preferences", "2: Report Layout", "3: Engineering Units", "4. Currency",
-                                "5. Unit Notation"};
+                                "5. Unit Notation", "6. Economics"};
   ASSERT_EQ(pages->count(), captions.size());
   for (int i = 0; i < pages->count(); ++i) EXPECT_EQ(pages->tabText(i), captions[i]);
 
@@ -365,16 +365,59 @@ TEST_F(SetupDialogTest, PageButtonsWrapAndHelpOpensTheSetupTopic) {
   dialog.show();
   auto* pages = Find<QTabWidget>(&dialog, "SetupPages");
   EXPECT_EQ(pages->currentIndex(), 1);
-  for (int expected : {2, 3, 4, 0, 1}) {
+  for (int expected : {2, 3, 4, 5, 0, 1}) {
     Click(&dialog, "NextPageButton");
     EXPECT_EQ(pages->currentIndex(), expected);
   }
-  for (int expected : {0, 4, 3}) {
+  for (int expected : {0, 5, 4}) {
     Click(&dialog, "PreviousPageButton");
     EXPECT_EQ(pages->currentIndex(), expected);
   }
   Click(&dialog, "HelpButton");
   EXPECT_EQ(helpTopics_, (std::vector<std::string>{"Program_Setup"}));
+}
+
+TEST_F(SetupDialogTest, TheEconomicsPageKeepsItsFieldsWithinTheirLimitsAndSavesThem) {
+  Store("PROGRAM", "NTU", "2");  // 999.999,99
+  Load();
+  TMULTIP dialog(Context(true, SetupPage::Economics));  // open with an analysis too
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* years = Find<QLineEdit>(&dialog, "SETECOYEARS");
+  auto* discount = Find<QLineEdit>(&dialog, "SETECODISCOUNT");
+  auto* co2 = Find<QLineEdit>(&dialog, "SETECOCO2");
+  EXPECT_EQ(years->text(), "15");
+  EXPECT_EQ(discount->text(), "5,00");
+  EXPECT_EQ(Find<QLineEdit>(&dialog, "SETECOESCALATION")->text(), "2,00");
+  EXPECT_EQ(co2->text(), "0,400");
+  EXPECT_TRUE(years->isEnabled());
+  EXPECT_EQ(years->accessibleName(), "Lifetime");
+
+  // A minus sign only for the rates; a letter nowhere.
+  years->setFocus();
+  years->selectAll();
+  QTest::keyClicks(years, "-2x50");
+  EXPECT_EQ(years->text(), "250");
+  discount->setFocus();  // leaving the field: 250 years is too long
+  EXPECT_EQ(years->text(), "100");
+  EXPECT_EQ(ui_.Beeps(), 1);
+  discount->selectAll();
+  QTest::keyClicks(discount, "-7,5");
+  co2->setFocus();
+  EXPECT_EQ(discount->text(), "-7,50");
+  EXPECT_EQ(ui_.Beeps(), 1);
+  EXPECT_EQ(options_.EconomicsDefaults, EconomicsSettings{});  // nothing kept before saving
+
+  Click(&dialog, "SaveAndExitButton");
+  const EconomicsSettings saved{100, -7.5, 2, 0.4};
+  EXPECT_EQ(options_.EconomicsDefaults, saved);
+  EXPECT_EQ(store_->Read("ECONOMICS", "YEARS"), "100");
+  EXPECT_EQ(store_->Read("ECONOMICS", "DISCOUNT"), "-7.5");
+  ProgramOptions restarted;
+  UnitSettings units;
+  LoadProgramOptions(QtSettingsStore(kSetupSettingsKey), restarted, units);
+  EXPECT_EQ(restarted.EconomicsDefaults, saved);
 }
 
 TEST_F(SetupDialogTest, ReportBlocksStopAt240Characters) {

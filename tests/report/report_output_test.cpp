@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,10 @@
 
 #include "app/events.h"
 #include "app/main_window_commands.h"
+#include "app/systems_comparison.h"
+#include "options/setup_settings.h"
+#include "report/rtf_writer.h"
+#include "report/spreadsheet_layout.h"
 #include "recording_ports.h"
 #include "report_fixture.h"
 
@@ -30,7 +35,7 @@ struct Output : ReportWindow {
   RecordingMail mail;
   fs::path folder;
 
-  Output() {
+  explicit Output(std::string_view example = "fan_office_tower.DMC") : ReportWindow(example) {
     state.report.device = &device;
     state.report.mail = &mail;
     ToReportStep();
@@ -217,6 +222,119 @@ TEST(ReportOutput, ThePreviewFollowsTheThumbnailOptionAndShowsTheFrameAgainAfter
   EXPECT_EQ(o.state.report.lastExportKind, ReportKind::Preview);
   EXPECT_TRUE(o.state.report.printerFreeLayout);
   EXPECT_EQ(o.device.busyDuringOutput, std::vector<bool>{true});
+}
+
+// Every export format and the model the preview, the printer and the mail's PDF are drawn from.
+struct AllFormats {
+  std::string rtf, xls;
+  ReportModel shown;
+};
+
+AllFormats ExportAll(Output& o, const std::string& name) {
+  o.Export(ReportKind::Rtf, o.folder / name);
+  o.Export(ReportKind::Xls, o.folder / name);
+  o.Click("REPORTVIEW");
+  return {Contents(o.folder / (name + ".rtf")), Contents(o.folder / (name + ".xls")), o.device.lastReport};
+}
+
+std::string PageText(const ReportSection& section) {
+  std::string text;
+  for (const ReportText& block : section.texts) {
+    for (const std::string& line : block.lines) text += line + "\n";
+  }
+  return text;
+}
+
+TEST(ReportOutput, WithoutTheAllSystemsPageEveryFormatIsAsBefore) {
+  for (const char* example : {"fan_office_tower.DMC", "pump_chilled_water_metric.DMC"}) {
+    SCOPED_TRACE(example);
+    // The report as made before the page existed: no page to fill at all.
+    Output before;
+    before.state.report.allSystemsPage = nullptr;
+    before.state.options.ReportAllSystemsPage = true;
+    const AllFormats old = ExportAll(before, "before");
+
+    Output after;
+    ASSERT_FALSE(after.state.options.ReportAllSystemsPage);  // off by default
+    const AllFormats now = ExportAll(after, "after");
+    EXPECT_EQ(now.rtf, old.rtf);
+    EXPECT_EQ(now.xls, old.xls);
+    EXPECT_FALSE(now.shown.allSystems.Printed());
+    EXPECT_EQ(now.shown.PageCount(), old.shown.PageCount());
+    EXPECT_EQ(WriteRtf(now.shown, {}), WriteRtf(old.shown, {}));
+    EXPECT_FALSE(after.state.setupStore.Read("PROGRAM", "RECMP"));
+  }
+}
+
+TEST(ReportOutput, TheAllSystemsBoxAddsTheComparisonPageAfterTheOthersInEveryFormat) {
+  Output o;
+  const AllFormats off = ExportAll(o, "off");
+  o.Click("REPORTALLSYSTEMS");
+  EXPECT_TRUE(o.state.options.ReportAllSystemsPage);
+  EXPECT_EQ(o.state.setupStore.Read("PROGRAM", "RECMP"), "1");
+  const AllFormats on = ExportAll(o, "on");
+
+  const ReportModel& report = on.shown;
+  ASSERT_TRUE(report.allSystems.Printed());
+  EXPECT_EQ(report.PageCount(), off.shown.PageCount() + 1);
+  const std::vector<PlacedSection> placed = report.Layout();
+  EXPECT_EQ(placed.back().section, &report.allSystems);
+  EXPECT_EQ(placed.back().page, report.PageCount() - 1);
+  EXPECT_EQ(report.allSystems.Picture("AllSystemsChart").source, kAllSystemsChartName);
+
+  // The window's table: the drive and the four fan systems, the selected one and the drive bold.
+  const std::vector<ComparisonRow> rows = ComparisonRows(o.state, CompareAllSystems(o.state));
+  ASSERT_EQ(rows.size(), 5u);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < kComparisonColumns; ++c) {
+      const ReportText& cell = report.allSystems.Text(AllSystemsCellName(static_cast<int>(r), static_cast<int>(c)));
+      EXPECT_EQ(cell.lines, std::vector<std::string>{rows[r].Cells[c]}) << r << " " << c;
+      EXPECT_EQ(cell.bold, rows[r].Drive || rows[r].Selected) << r;
+    }
+  }
+  const std::string page = PageText(report.allSystems);
+  for (const char* text : {"Comparison of All Systems", "Net Present Value", "Lifetime: 15 years", "Annual Energy Cost"}) {
+    EXPECT_NE(page.find(text), std::string::npos) << text;
+  }
+
+  // RTF and XLS carry the page's texts after those of the report as before.
+  EXPECT_GT(on.rtf.size(), off.rtf.size());
+  EXPECT_NE(on.rtf.find("Comparison of All Systems"), std::string::npos);
+  EXPECT_NE(on.rtf.find(rows[1].Cells[6]), std::string::npos);
+  EXPECT_EQ(on.rtf.find("Comparison of All Systems"), on.rtf.rfind("Comparison of All Systems"));
+  const CellSheet sheet = LayOutCells(report, o.state.units);
+  const auto cellWith = [&](const std::string& text) {
+    return std::find_if(sheet.cells.begin(), sheet.cells.end(), [&](const SheetCell& c) { return c.text == text; });
+  };
+  ASSERT_NE(cellWith("Comparison of All Systems"), sheet.cells.end());
+  ASSERT_NE(cellWith(rows[1].Cells[0]), sheet.cells.end());
+  EXPECT_GT(cellWith(rows[1].Cells[0])->row, cellWith("Comparison of All Systems")->row);
+  EXPECT_NE(on.xls, off.xls);
+
+  // The box again: off, and kept so.
+  o.Click("REPORTALLSYSTEMS");
+  EXPECT_FALSE(o.state.options.ReportAllSystemsPage);
+  EXPECT_EQ(o.state.setupStore.Read("PROGRAM", "RECMP"), "0");
+  const AllFormats again = ExportAll(o, "again");
+  EXPECT_FALSE(again.shown.allSystems.Printed());
+  EXPECT_EQ(again.rtf.find("Comparison of All Systems"), std::string::npos);
+}
+
+TEST(ReportOutput, TheAllSystemsPageOfAPumpInGerman) {
+  Output o("pump_chilled_water_metric.DMC");
+  ApplyProgramLanguage(1);
+  o.state.options.ReportAllSystemsPage = true;
+  o.Click("REPORTVIEW");
+  const ReportModel& report = o.device.lastReport;
+  ApplyProgramLanguage(0);
+  ASSERT_TRUE(report.allSystems.Printed());
+  const std::string page = PageText(report.allSystems);
+  for (const char* text : {"Vergleich aller Systeme", "Kapitalwert", "Nutzungsdauer:", "Drosselventil"}) {
+    EXPECT_NE(page.find(text), std::string::npos) << text;
+  }
+  // The drive and three pump systems; the fifth row stays empty.
+  EXPECT_FALSE(report.allSystems.Text(AllSystemsCellName(3, 0)).Blank());
+  EXPECT_TRUE(report.allSystems.Text(AllSystemsCellName(4, 0)).Blank());
 }
 
 TEST(ReportOutput, AFailureThatEscapesAnActionIsReportedWithTheActionsMessage) {

@@ -72,6 +72,11 @@ std::string ApplyCliOption(UnitSettings& units, ProgramOptions& options, std::st
     options.ShowReportThumbnails = value == "1";
     return {};
   }
+  if (key == setup_names::kReportAllSystemsPage) {
+    if (value != "0" && value != "1") return "option RECMP expects 0 or 1";
+    options.ReportAllSystemsPage = value == "1";
+    return {};
+  }
   if (key == setup_names::kLogoFile) {
     options.LogoFileName = std::string(value);
     return {};

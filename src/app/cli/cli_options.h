@@ -10,7 +10,7 @@
 namespace wattora {
 
 // Applies KEY=VALUE ("FPU", "FFU", "PPU", "PFU", "PWU", "CRU", "CCT", "NTU", "LANGUAGE", and
-// the report's "LOGOFN", "CPINFO", "PREP" and "RE1"; the two text blocks take one line per
+// the report's "LOGOFN", "CPINFO", "PREP", "RE1" and "RECMP"; the two text blocks take one line per
 // line of the value); returns an empty text, or what is wrong.
 std::string ApplyCliOption(UnitSettings& units, ProgramOptions& options, std::string_view key,
                            std::string_view value);

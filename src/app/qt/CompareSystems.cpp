@@ -2,14 +2,17 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTableWidgetItem>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
+#include "app/qt/report_charts.h"
 #include "ui/qt/apply_language.h"
 #include "ui/translation_table.h"
 #include "ui_CompareSystems.h"
@@ -18,18 +21,20 @@ namespace wattora {
 namespace {
 
 constexpr std::string_view kHelpTopic = "Compare_Systems";
-// The column captions of the table, in the order of the row cells.
-constexpr std::string_view kColumnKeys[kComparisonColumns] = {
-    "CompareCol0", "CompareCol1", "CompareCol2", "CompareCol3", "CompareCol4",
-    "CompareCol5", "CompareCol6", "CompareCol7", "CompareCol8", "CompareCol9"};
-constexpr QColor kDriveBar{0, 128, 0};
-constexpr QColor kSelectedBar{192, 0, 0};
-constexpr QColor kOtherBar{0, 64, 160};
-
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QString CaptionOf(std::string_view key) {
-  return Q(Translate(TextTable::MainWindow, TextSection::Captions, key).value_or(key));
+// A column caption of more than one word on two lines, broken at the space nearest its middle,
+// so that the columns are as wide as their figures rather than their captions.
+QString TwoLineCaption(const QString& caption) {
+  const qsizetype middle = caption.size() / 2;
+  qsizetype best = -1;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - middle) < std::abs(best - middle))) best = i;
+  }
+  if (best < 0) return caption;
+  QString broken = caption;
+  broken[best] = QLatin1Char('\n');
+  return broken;
 }
 
 }  // namespace
@@ -66,7 +71,7 @@ void CompareSystems::Refresh() {
   QTableWidget& table = *form_->ComparisonTable;
   table.setColumnCount(static_cast<int>(kComparisonColumns));
   QStringList headers;
-  for (std::string_view key : kColumnKeys) headers << CaptionOf(key);
+  for (const std::string& caption : ComparisonHeaders()) headers << TwoLineCaption(QString::fromStdString(caption));
   table.setHorizontalHeaderLabels(headers);
   table.setRowCount(static_cast<int>(rows_.size()));
   for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -107,44 +112,90 @@ void CompareSystems::Leave(const EconomicsField& field, QLineEdit* edit) {
   Refresh();
 }
 
-// One bar per row, the drive first; the comparison system of step 3 in red.
 void CompareSystems::PaintChart(QPainter& painter, const QRect& area) const {
-  painter.fillRect(area, Qt::white);
-  painter.setPen(Qt::black);
-  const QFontMetrics metrics = painter.fontMetrics();
-  if (rows_.empty()) return;
-  double most = 0;
-  for (const ComparisonRow& row : rows_) most = std::max(most, row.AnnualEnergyCost);
-  const int captionWidth = area.width() / 3;
-  const int top = area.top() + 4;
-  const int slot = std::max(1, (area.bottom() - top - 4) / static_cast<int>(rows_.size()));
-  const int barSpace = area.width() - captionWidth - 12 - metrics.horizontalAdvance(QStringLiteral("$ 000,000,000"));
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const ComparisonRow& row = rows_[i];
-    const int y = top + static_cast<int>(i) * slot;
-    const QRect caption(area.left() + 4, y, captionWidth - 8, slot);
-    painter.setPen(Qt::black);
-    painter.drawText(caption, Qt::AlignRight | Qt::AlignVCenter, Q(row.Cells[0]));
-    const double share = most > 0 && row.AnnualEnergyCost > 0 ? row.AnnualEnergyCost / most : 0;
-    const int width = static_cast<int>(share * std::max(0, barSpace));
-    const QRect bar(area.left() + captionWidth, y + slot / 5, width, slot * 3 / 5);
-    painter.fillRect(bar, row.Drive ? kDriveBar : row.Selected ? kSelectedBar : kOtherBar);
-    painter.drawText(QRect(bar.right() + 6, y, area.right() - bar.right() - 6, slot),
-                     Qt::AlignLeft | Qt::AlignVCenter, Q(row.Cells[2]));
-  }
+  PaintSystemsComparisonChart(rows_, painter, area, false);
 }
 
-// The table and the chart as the window shows them, on one page.
+// The window's title, the economics, the table and the chart on one landscape page, drawn as
+// text and shapes (a picture of the widgets would print no text).
 void CompareSystems::Print() {
   QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter(&printer);
-  const QRect page = painter.viewport();
-  QWidget& content = *form_->ComparisonContent;
-  const double scale = std::min(page.width() / double(content.width()), page.height() / double(content.height()));
-  painter.scale(scale, scale);
-  content.render(&painter);
+  QPainter painter;
+  if (!painter.begin(&printer)) return;
+  const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(1, static_cast<int>(page.width() / 120)));
+  painter.setFont(font);
+  const QFontMetricsF metrics(font);
+  const double line = metrics.height() * 1.3;
+  double y = page.top();
+
+  QFont bold = font;
+  bold.setBold(true);
+  painter.setFont(bold);
+  painter.drawText(QPointF(page.left(), y + metrics.ascent()), windowTitle());
+  y += 1.5 * line;
+  painter.setFont(font);
+  QString economics;
+  for (const auto& [field, edit] : fields_) {
+    const QString name = Q(field.Name);
+    const auto* caption = findChild<QLabel*>(name + QStringLiteral("Caption"));
+    const auto* unit = findChild<QLabel*>(name + QStringLiteral("Unit"));
+    if (!economics.isEmpty()) economics += QStringLiteral("     ");
+    economics += (caption ? caption->text() : name) + QLatin1Char(' ') + edit->text() + QLatin1Char(' ') +
+                 (unit ? unit->text() : QString());
+  }
+  painter.drawText(QPointF(page.left(), y + metrics.ascent()), economics);
+  y += 1.5 * line;
+
+  // The columns as wide as their widest text, shrunk together when the page is narrower.
+  const std::vector<std::string> headers = ComparisonHeaders();
+  std::vector<QStringList> captions;
+  std::vector<double> widths;
+  for (std::size_t c = 0; c < headers.size(); ++c) {
+    captions.push_back(TwoLineCaption(Q(headers[c])).split(QLatin1Char('\n')));
+    double width = 0;
+    for (const QString& text : captions.back()) width = std::max(width, QFontMetricsF(bold).horizontalAdvance(text));
+    for (const ComparisonRow& row : rows_) {
+      if (c < row.Cells.size()) width = std::max(width, QFontMetricsF(bold).horizontalAdvance(Q(row.Cells[c])));
+    }
+    widths.push_back(width + metrics.averageCharWidth() * 2);
+  }
+  double total = 0;
+  for (double width : widths) total += width;
+  const double shrink = total > page.width() ? page.width() / total : 1;
+  painter.setFont(bold);
+  double x = page.left();
+  for (std::size_t c = 0; c < captions.size(); ++c) {
+    const double width = widths[c] * shrink;
+    const QRectF cell(x, y, width - metrics.averageCharWidth(), 2 * line);
+    painter.drawText(cell, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom, captions[c].join(QLatin1Char('\n')));
+    x += width;
+  }
+  y += 2 * line;
+  painter.drawLine(QPointF(page.left(), y + line * 0.1), QPointF(x, y + line * 0.1));
+  y += line * 0.2;
+  for (const ComparisonRow& row : rows_) {
+    painter.setFont(row.Drive || row.Selected ? bold : font);
+    x = page.left();
+    for (std::size_t c = 0; c < row.Cells.size() && c < widths.size(); ++c) {
+      const double width = widths[c] * shrink;
+      painter.drawText(QRectF(x, y, width - metrics.averageCharWidth(), line),
+                       (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, Q(row.Cells[c]));
+      x += width;
+    }
+    y += line;
+  }
+  y += line;
+  painter.setFont(bold);
+  painter.drawText(QPointF(page.left(), y + metrics.ascent()), form_->ComparisonChartCaption->text());
+  y += 1.5 * line;
+  painter.setFont(font);
+  PaintSystemsComparisonChart(rows_, painter, QRectF(page.left(), y, page.width(), page.bottom() - y), false);
+  painter.end();
 }
 
 }  // namespace wattora

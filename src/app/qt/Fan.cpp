@@ -167,6 +167,7 @@ void Fan::BuildPages() {
     ApplyLanguage(page, TextTable::MainWindow);
     binder_->BindUnder(*page);
     charts_.AttachUnder(page, state_->charts);
+    if (auto* box = page->findChild<QAbstractButton*>(QStringLiteral("AllSystemsPageBox"))) allSystemsPageBox_ = box;
   }
 }
 
@@ -175,6 +176,7 @@ void Fan::SyncWidgets(bool force) {
   form_->CompareSystemsItem->setEnabled(state_->record.Application != ApplicationKind::None);
   if (form.Visible("StepsScreen") || form.Visible("GraphsScreen")) BuildPages();
   binder_->Sync(force);
+  if (allSystemsPageBox_ != nullptr) allSystemsPageBox_->setChecked(state_->options.ReportAllSystemsPage);
   charts_.SetNumberSeparators({state_->units.DecimalSeparator, state_->units.ThousandsSeparator});
   charts_.SyncAll(state_->charts);
   if (spokenNames_ != nullptr) spokenNames_->Refresh();

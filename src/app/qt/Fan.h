@@ -4,6 +4,7 @@
 // state of the window; the widgets carry the component names of that state, a binder copies
 // the state into them and sends their user events into the core's event path.
 
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -86,6 +87,9 @@ class Fan : public QMainWindow {
   bool dispatching_ = false;
   bool closing_ = false;
   bool pagesBuilt_ = false;
+  // The report step's "Comparison of All Systems" box: no component of the form; it shows the
+  // program option and clicks its command.
+  QAbstractButton* allSystemsPageBox_ = nullptr;
 };
 
 }  // namespace wattora

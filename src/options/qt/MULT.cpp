@@ -1,16 +1,26 @@
 #include "options/qt/MULT.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "ui/qt/apply_language.h"
 #include "options/qt/CLOGO.h"
+#include "options/economics_entry.h"
 #include "options/qt/logo_picture.h"
 #include "options/settings_trouble.h"
 #include "analysis/utf8.h"
 #include "ui_MULT.h"
 
 namespace wattora {
+namespace {
+
+// The economics fields of the last page, in the order of kEconomicsKeys.
+constexpr const char* kEconomicsEditNames[] = {"SETECOYEARS", "SETECODISCOUNT", "SETECOESCALATION", "SETECOCO2"};
+static_assert(std::size(kEconomicsEditNames) == std::size(kEconomicsKeys));
+
+}  // namespace
 
 TMULTIP::TMULTIP(const SetupDialogContext& context, QWidget* parent)
     : QDialog(parent), context_(context), form_(std::make_unique<Ui::TMULTIP>()) {
@@ -47,6 +57,10 @@ TMULTIP::TMULTIP(const SetupDialogContext& context, QWidget* parent)
   connect(form_->HelpButton, &QPushButton::clicked, this, [this] {
     if (context_.help) context_.help(kSetupHelpTopic);
   });
+  for (std::size_t i = 0; i < std::size(kEconomicsKeys); ++i) {
+    EconomicsEdit(i)->installEventFilter(this);
+    connect(EconomicsEdit(i), &QLineEdit::editingFinished, this, [this, i] { LeaveEconomicsField(i); });
+  }
   connect(form_->SaveAndExitButton, &QPushButton::clicked, this, &TMULTIP::SaveAndExit);
   connect(form_->CancelButton, &QPushButton::clicked, this, &TMULTIP::reject);
 }
@@ -80,6 +94,9 @@ void TMULTIP::ShowChoices(const SetupChoices& choices) {
   ShowLogoPreview(logo);
   form_->CompanyInfo->setPlainText(QString::fromStdString(choices.CompanyInfo));
   form_->PRBY->setPlainText(QString::fromStdString(choices.PreparedBy));
+  for (std::size_t i = 0; i < choices.EconomicsTexts.size(); ++i) {
+    EconomicsEdit(i)->setText(QString::fromStdString(choices.EconomicsTexts[i]));
+  }
 }
 
 SetupChoices TMULTIP::ReadChoices() const {
@@ -93,6 +110,9 @@ SetupChoices TMULTIP::ReadChoices() const {
   choices.LogoFileName = form_->LOGOFILEN->text().toStdString();
   choices.CompanyInfo = form_->CompanyInfo->toPlainText().toStdString();
   choices.PreparedBy = form_->PRBY->toPlainText().toStdString();
+  for (std::size_t i = 0; i < choices.EconomicsTexts.size(); ++i) {
+    choices.EconomicsTexts[i] = EconomicsEdit(i)->text().toStdString();
+  }
   return choices;
 }
 
@@ -139,10 +159,30 @@ void TMULTIP::LimitBlockLength(QPlainTextEdit* block) {
   block->moveCursor(QTextCursor::End);
 }
 
+QLineEdit* TMULTIP::EconomicsEdit(std::size_t index) const {
+  return findChild<QLineEdit*>(QString::fromLatin1(kEconomicsEditNames[index]));
+}
+
+// The field shows its value as it will be kept: clamped to the limits with a beep.
+void TMULTIP::LeaveEconomicsField(std::size_t index) {
+  QLineEdit* edit = EconomicsEdit(index);
+  EconomicsSettings settings = context_.options.EconomicsDefaults;
+  const EconomicsEntry entry = EnterEconomicsText(context_.units, kEconomicsKeys[index], edit->text().toStdString(), settings);
+  if (entry.Outside) context_.ui.Beep();
+  edit->setText(QString::fromStdString(entry.Text));
+}
+
 bool TMULTIP::eventFilter(QObject* watched, QEvent* event) {
   if (watched == form_->LogoPreview && event->type() == QEvent::MouseButtonRelease) {
     OpenLogoDialog();
     return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    for (std::size_t i = 0; i < std::size(kEconomicsKeys); ++i) {
+      if (watched != EconomicsEdit(i) || typed.size() != 1 || !typed[0].isPrint()) continue;
+      if (!FilterEconomicsKey(context_.units, kEconomicsKeys[i], typed.toStdString())) return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

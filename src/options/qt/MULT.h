@@ -16,6 +16,7 @@
 #include "ui/user_interface.h"
 
 class QRadioButton;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace Ui {
@@ -58,6 +59,8 @@ class TMULTIP : public QDialog {
   void OpenLogoDialog();
   void SaveAndExit();
   void LimitBlockLength(QPlainTextEdit* block);
+  QLineEdit* EconomicsEdit(std::size_t index) const;
+  void LeaveEconomicsField(std::size_t index);
 
   SetupDialogContext context_;
   std::unique_ptr<Ui::TMULTIP> form_;
