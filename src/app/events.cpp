@@ -13,6 +13,7 @@
 #include "app/input_fields.h"
 #include "app/main_window_commands.h"
 #include "app/measured_data_dialog.h"
+#include "app/portfolio_summary.h"
 #include "app/recovery_file.h"
 #include "charts/chart_names.h"
 #include "charts/chart_printing.h"
@@ -63,6 +64,7 @@ const std::pair<std::string_view, Command> kCommands[] = {
     {"RESTORE4", [](MainWindow& w) { RestoreStep4Defaults(w); }},
     {"RESTOREDUTY", [](MainWindow& w) { RestoreDutyCycleDefaults(w); }},
     {"IMPORTDUTY", ImportMeasuredDataCommand},
+    {"PORTFOLIO", PortfolioSummaryCommand},
     {"RESTOREADVANCED", [](MainWindow& w) { RestoreAdvancedDefaults(w); }},
     {"ZOOMGRAPH", ZoomGraphClick},
     {"Chart1", ZoomGraphClick},

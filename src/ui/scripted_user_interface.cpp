@@ -1,5 +1,7 @@
 #include "ui/scripted_user_interface.h"
 
+#include <mutex>
+
 namespace wattora {
 
 Button ScriptedUserInterface::ShowMessage(const MessageRequest& request) {
@@ -84,6 +86,30 @@ std::optional<MeasuredDataChoices> ScriptedUserInterface::ShowMeasuredDataDialog
   measuredDataPreviews_.push_back(request.preview(*choices));
   if (!measuredDataPreviews_.back().valid) return std::nullopt;
   return choices;
+}
+
+std::optional<PortfolioChoices> ScriptedUserInterface::ShowPortfolioDialog(const PortfolioDialogRequest& request) {
+  Record("portfolio dialog");
+  portfolioDialogs_.push_back(request);
+  return Next(portfolioChoices_, std::optional<PortfolioChoices>());
+}
+
+bool ScriptedUserInterface::RunWithProgress(const ProgressTask& task) {
+  Record("progress " + task.title);
+  const int cancelAfter = Next(progressCancels_, -1);
+  std::atomic<bool> cancel{cancelAfter == 0};
+  std::mutex guard;
+  int done = 0;
+  if (task.text) progressTexts_.push_back(task.text(0));
+  if (task.work) {
+    task.work(cancel, [&] {
+      const std::lock_guard lock(guard);
+      ++done;
+      if (task.text) progressTexts_.push_back(task.text(done));
+      if (done == cancelAfter) cancel = true;
+    });
+  }
+  return !cancel;
 }
 
 bool ScriptedUserInterface::PrintChart(std::string_view chartName) {

@@ -39,7 +39,7 @@ namespace {
 // Every topic a help command of the program opens.
 const char* const kTopics[] = {"HLP_CONTENTS", "STEP_1", "Step_2", "Step_3", "Step_4",
                                "Step_5", "Step_6", "Step_7", "Program_Setup", "Measured_Data",
-                               "Compare_Systems"};
+                               "Compare_Systems", "Portfolio_Summary"};
 
 QString HelpFilePath(int languageIndex) {
   const std::string_view name = HelpFileFor(languageIndex);

@@ -142,7 +142,9 @@ const std::set<QString>& KnownCommands() {
       // Printing the charts of the step-2 panels and of the graphs screen.
       "PRINTCURVECHART", "PRINTDUTYCHART", "PRINTADVANCEDCHART", "PRINTZOOMEDCHART", "PRINTGRAPH",
       // Measured data into the duty cycle.
-      "IMPORTDUTY"};
+      "IMPORTDUTY",
+      // One summary over many analysis files.
+      "PORTFOLIO"};
   return commands;
 }
 
@@ -168,7 +170,7 @@ TEST_F(MainWindowComponentsTest, EveryButtonAndMenuItemRunsAKnownCommand) {
     ++actions;
     EXPECT_TRUE(IsKnownCommand(action->property("command").toString())) << action->objectName().toStdString();
   }
-  EXPECT_EQ(actions, 18);
+  EXPECT_EQ(actions, 19);
 }
 
 }  // namespace
