@@ -124,6 +124,8 @@ void ScriptedUserInterface::Clear() {
   messages_.clear();
   fileDialogs_.clear();
   requests_.clear();
+  portfolioDialogs_.clear();
+  progressTexts_.clear();
   beeps_ = 0;
 }
 

@@ -141,7 +141,7 @@ TEST(PortfolioSummaryCommand, EachKindIsWrittenAsItsEndingSays) {
   const std::string fan = kExamples + "/fan_office_tower.DMC";
   w.Run({fan}, w.Output("s.JSON"));
   w.Run({fan}, w.Output("s.xlsx"));
-  EXPECT_EQ(Read(w.Output("s.JSON")).front(), '[');
+  EXPECT_EQ(Read(w.Output("s.JSON")).substr(0, 1), "[");
   EXPECT_EQ(Read(w.Output("s.xlsx")).substr(0, 2), "PK");
 }
 
