@@ -43,7 +43,7 @@ std::optional<PortfolioFormat> PortfolioFormatOf(std::string_view path) {
       {".xlsx", PortfolioFormat::Xlsx},
       {".json", PortfolioFormat::Json},
   }};
-  const std::string lower = Lower(path);
+  const std::string lower = Lower(Trimmed(path));
   const std::size_t slash = lower.find_last_of("/\\");
   const std::string_view name = std::string_view(lower).substr(slash == std::string::npos ? 0 : slash + 1);
   for (const auto& [ending, format] : kEndings) {

@@ -21,7 +21,7 @@ namespace wattora {
 inline constexpr std::string_view kPortfolioHelpTopic = "Portfolio_Summary";
 
 // The kind of summary a file name asks for by its ending (".csv", ".xlsx", ".json", in any
-// letter case); nothing for another ending.
+// letter case; blanks around the name do not count); nothing for another ending.
 std::optional<PortfolioFormat> PortfolioFormatOf(std::string_view path);
 
 // The summary file for a name as typed or chosen: a known ending stays, any other name gets

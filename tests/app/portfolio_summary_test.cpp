@@ -66,7 +66,9 @@ TEST(PortfolioSummaryChoices, FileKindComesFromTheNamesEnding) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(PortfolioFormatOf(c.typed), c.format);
     EXPECT_EQ(PortfolioOutputPath(c.typed), c.output);
-    if (!c.output.empty()) EXPECT_TRUE(PortfolioFormatOf(c.output).has_value());
+    if (!c.output.empty()) {
+      EXPECT_TRUE(PortfolioFormatOf(c.output).has_value());
+    }
   }
 }
 
@@ -98,7 +100,7 @@ TEST(PortfolioSummaryChoices, ProgressAndDialogTextsInTheActiveLanguage) {
 struct PortfolioWindow : testing::TestWindow {
   testing::TempFolder folder;
 
-  std::string Output(const std::string& name) const { return (folder / name).string(); }
+  std::string Output(const std::string& name) const { return folder / name; }
   std::string Run(const std::vector<std::string>& inputs, const std::string& output) {
     ui.QueuePortfolioChoices(PortfolioChoices{inputs, output});
     return Dispatch(state, ClickEvent("PORTFOLIO"));
@@ -111,7 +113,7 @@ struct PortfolioWindow : testing::TestWindow {
   // Files in the folder apart from those named.
   std::vector<std::string> FolderNames() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -175,7 +177,7 @@ TEST(PortfolioSummaryCommand, DialogCancelledRunsNothing) {
 
 TEST(PortfolioSummaryCommand, WhatWentWrongIsSaid) {
   PortfolioWindow w;
-  const fs::path inputs = w.folder / "inputs";
+  const fs::path inputs = w.folder.Path() / "inputs";
   fs::create_directory(inputs);
   std::ofstream(inputs / "notes.txt") << "not an analysis";
   // Nothing to sum up: said, nothing written.
@@ -195,7 +197,7 @@ TEST(PortfolioSummaryCommand, WhatWentWrongIsSaid) {
 
   // A file that cannot be written, and a desktop without a program for it.
   w.ui.Clear();
-  const std::string nowhere = (w.folder / "missing" / "s.csv").string();
+  const std::string nowhere = w.folder / "missing/s.csv";
   w.Run({kExamples + "/fan_office_tower.DMC"}, nowhere);
   ASSERT_EQ(w.MessageKeys(), std::vector<std::string>{"IDS_21"});
   EXPECT_EQ(w.ui.Messages()[0].text, "The summary could not be written to this file: " + nowhere);

@@ -95,7 +95,7 @@ class PortfolioDesktop : public DesktopSession {
       } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         modal->setProperty("answered", true);
         messages_ << box->text();
-        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
+        box->buttons().front()->click();
       } else if (qobject_cast<PortfolioDialog*>(modal) && !filled) {
         modal->setProperty("answered", true);
         filled = true;
@@ -127,7 +127,9 @@ TEST_F(PortfolioDesktop, FolderChosenThroughTheDialogsIsSummedUpAndHandedToTheDe
   EXPECT_TRUE(lines.back().startsWith("TOTAL,"));
   EXPECT_EQ(opened_, QStringList{output});
   EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
-  if (progressSeen_) EXPECT_TRUE(progressText_.endsWith(QStringLiteral(" of 6 files"))) << progressText_;
+  if (progressSeen_) {
+    EXPECT_TRUE(progressText_.endsWith(QStringLiteral(" of 6 files"))) << progressText_.toStdString();
+  }
 }
 
 TEST_F(PortfolioDesktop, CancelInTheProgressWindowLeavesNoFile) {

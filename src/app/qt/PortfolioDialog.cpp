@@ -1,12 +1,11 @@
 #include "app/qt/PortfolioDialog.h"
 
-#include <QKeySequence>
-#include <QShortcut>
 #include <algorithm>
 #include <utility>
 
 #include "app/portfolio_summary.h"
 #include "app/qt/apply_language.h"
+#include "app/qt/help_shortcut.h"
 #include "ui_PortfolioDialog.h"
 
 namespace wattora {
@@ -39,10 +38,7 @@ PortfolioDialog::PortfolioDialog(PortfolioDialogRequest request, Services servic
   auto showHelp = [this] {
     if (services_.help) services_.help(request_.helpTopic);
   };
-  connect(form_->HelpButton, &QPushButton::clicked, this, showHelp);
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  f1->setContext(Qt::WindowShortcut);
-  connect(f1, &QShortcut::activated, this, showHelp);
+  ConnectHelp(*this, *form_->HelpButton, showHelp);
   Refresh();
 }
 

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QEventLoop>
 #include <QProcess>
+#include <QLabel>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QStandardPaths>
@@ -223,18 +225,28 @@ bool QtUserInterface::RunWithProgress(const ProgressTask& task) {
   progress.setAutoClose(false);
   progress.setAutoReset(false);
   progress.setMinimumDuration(0);
-  progress.setRange(0, std::max(task.steps, 1));
   progress.setMinimumWidth(320);
   auto* cancelButton = new QPushButton(QString::fromStdString(task.cancelCaption), &progress);
   cancelButton->setObjectName(QStringLiteral("CancelButton"));
   cancelButton->setAccessibleDescription(cancelButton->objectName());
   cancelButton->setAccessibleName(QString::fromStdString(task.cancelCaption));
   progress.setCancelButton(cancelButton);
+  auto* label = new QLabel(&progress);
+  label->setObjectName(QStringLiteral("ProgressText"));
+  label->setAccessibleDescription(label->objectName());
+  progress.setLabel(label);
+  auto* bar = new QProgressBar(&progress);
+  bar->setObjectName(QStringLiteral("ProgressBar"));
+  bar->setAccessibleDescription(bar->objectName());
+  progress.setBar(bar);
+  progress.setRange(0, std::max(task.steps, 1));
   const auto showDone = [&](int done) {
     progress.setValue(std::min(done, progress.maximum()));
     const QString text = task.text ? QString::fromStdString(task.text(done)) : QString();
     progress.setLabelText(text);
-    progress.setAccessibleName(progress.windowTitle() + QStringLiteral(": ") + text);
+    label->setAccessibleName(text);
+    bar->setAccessibleName(text);
+    progress.setAccessibleName(progress.windowTitle());
   };
   showDone(0);
 
@@ -242,13 +254,17 @@ bool QtUserInterface::RunWithProgress(const ProgressTask& task) {
   std::atomic<int> done{0};
   std::atomic<bool> finished{false};
   QEventLoop loop;
-  QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
+  // Cancel, the window's close button and Escape all stop the run; the files being computed
+  // are finished, no further one is started.
+  const auto stop = [&] {
     cancel = true;
     cancelButton->setEnabled(false);
-  });
+  };
+  QObject::connect(&progress, &QProgressDialog::canceled, &loop, stop);
+  QObject::connect(&progress, &QDialog::rejected, &loop, stop);
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (progress.value() != done.load()) showDone(done.load());
+    if (!cancel && progress.value() != done.load()) showDone(done.load());
     if (finished) loop.quit();
   });
   std::thread worker([&] {

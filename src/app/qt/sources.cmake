@@ -25,6 +25,7 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/PortfolioDialog.cpp
   app/qt/PortfolioDialog.h
   app/qt/forms/PortfolioDialog.ui
+  app/qt/help_shortcut.h
   app/qt/desktop_resources.cpp
   app/qt/raw_picture.cpp
   app/qt/raw_picture.h
