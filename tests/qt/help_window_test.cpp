@@ -162,7 +162,7 @@ TEST_F(HelpWindowTest, ContentsIndexAndSearchLeadToTheirPages) {
   auto* contents = window.findChild<QTreeView*>(QStringLiteral("HelpContents"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return contents->model()->rowCount() == 1; }, 5000));
   const QModelIndex steps = contents->model()->index(0, 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return contents->model()->rowCount(steps) == 9; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return contents->model()->rowCount(steps) == 10; }, 5000));
   const QModelIndex setup = contents->model()->index(7, 0, steps);
   contents->scrollTo(setup);
   QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(setup).center());
