@@ -64,6 +64,10 @@ const std::pair<std::string_view, Command> kCommands[] = {
     {"RESTORE4", [](MainWindow& w) { RestoreStep4Defaults(w); }},
     {"RESTOREDUTY", [](MainWindow& w) { RestoreDutyCycleDefaults(w); }},
     {"IMPORTDUTY", ImportMeasuredDataCommand},
+    {"COMPARESYSTEMS",
+     [](MainWindow& w) {
+       if (w.record.Application != ApplicationKind::None) w.ui.ShowSystemsComparison(w.SystemsComparisonWindow);
+     }},
     {"PORTFOLIO", PortfolioSummaryCommand},
     {"RESTOREADVANCED", [](MainWindow& w) { RestoreAdvancedDefaults(w); }},
     {"ZOOMGRAPH", ZoomGraphClick},
@@ -211,6 +215,21 @@ std::string Handle(MainWindow& window, const UserEvent& event) {
     case EventKind::SelectCombo:
       if (event.name != kYearsCombo) return "no combo box named " + event.name;
       YearsComboChange(window, event.index);
+      return {};
+    case EventKind::Shown:
+      window.FirstRunQuestionDue = MainWindowShown(window, event.text);
+      return {};
+    case EventKind::CloseRequested:
+      window.CloseAllowed = false;
+      window.CloseAllowed = MayCloseProgram(window);
+      return {};
+    case EventKind::Timer:
+      if (event.name != kFirstRunTimer) return "no timer named " + event.name;
+      if (!std::exchange(window.FirstRunQuestionDue, false)) return "the first-run question is not due";
+      FirstRunQuestion(window);
+      return {};
+    case EventKind::OpenFile:
+      OpenNamedAnalysis(window, window.mainWindowStore, event.text);
       return {};
   }
   return "unknown event";

@@ -18,7 +18,16 @@ enum class EventKind {
   SelectTab,    // a tab of a page control, by index
   ChooseMenu,   // a menu command, by component name or caption ("Open Analysis")
   SelectCombo,  // an entry of a combo box, by index
+  // The window's own events, which the desktop and the tests send as the widgets send theirs.
+  Shown,           // the window is on the screen; text: the file named on the command line
+  CloseRequested,  // the person or the desktop asks the window to close: MainWindow::CloseAllowed
+  Timer,           // a timer the core asked for has run out; name: which (kFirstRunTimer)
+  OpenFile,        // the desktop hands over an analysis file to open; text: its path
 };
+
+// The timer that asks the first-run question about a second after start-up, when
+// MainWindow::FirstRunQuestionDue says so.
+inline constexpr std::string_view kFirstRunTimer = "FIRSTRUN";
 
 struct UserEvent {
   EventKind kind = EventKind::Click;
@@ -41,6 +50,13 @@ inline UserEvent TabEvent(std::string_view pages, int index) {
 inline UserEvent ComboEvent(std::string_view combo, int index) {
   return {EventKind::SelectCombo, std::string(combo), {}, index};
 }
+
+inline UserEvent ShownEvent(std::string_view commandLineFile) {
+  return {EventKind::Shown, {}, std::string(commandLineFile), 0};
+}
+inline UserEvent CloseRequestedEvent() { return {EventKind::CloseRequested, {}, {}, 0}; }
+inline UserEvent TimerEvent(std::string_view timer) { return {EventKind::Timer, std::string(timer), {}, 0}; }
+inline UserEvent OpenFileEvent(std::string_view path) { return {EventKind::OpenFile, {}, std::string(path), 0}; }
 
 // Dispatches the event. Empty when a handler ran; otherwise why none did (no such component,
 // or one that is not offered).

@@ -2,6 +2,7 @@
 // The main window's session with every component of its form in place, its settings stores,
 // and what creating the window does to it.
 
+#include <functional>
 #include <string>
 
 #include "app/modal_user_interface.h"
@@ -40,6 +41,12 @@ struct MainWindow : MainWindowPorts, MainWindowState {
   // The main window's own values are written as they change; a store that cannot keep them
   // is told once a session.
   bool MainWindowStoreFailureTold = false;
+  // Set by the Shown event: the first-run question is asked when kFirstRunTimer runs out.
+  bool FirstRunQuestionDue = false;
+  // Set by the CloseRequested event: whether the program may end.
+  bool CloseAllowed = false;
+  // How the desktop shows the Compare All Systems window (modal); empty where there is none.
+  std::function<void()> SystemsComparisonWindow;
 };
 
 // What creating the main window does to the core state: the currency symbol back to "$",

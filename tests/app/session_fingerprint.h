@@ -7,6 +7,11 @@
 
 #include <bit>
 #include <cstdint>
+#include <deque>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #include "app/cli/calc_json.h"
@@ -192,5 +197,119 @@ inline std::uint64_t SessionFingerprint(const MainWindowState& state,
   f.Integer(state.record.Modified);
   return f.Value();
 }
+
+}  // namespace wattora::testing
+
+namespace wattora::testing {
+
+// The same session cut into named parts, each fingerprinted on its own, so that a session whose
+// fingerprint changed can say what changed: the JSON, a kind of form component, a chart, the
+// curve, one figure of one system's result, the duty cycle, one cost figure.
+class SessionParts {
+ public:
+  using Part = std::pair<std::string, std::uint64_t>;
+
+  static std::vector<Part> Of(const MainWindowState& state, const ScriptedUserInterface& ui) {
+    SessionParts parts;
+    parts.Add("cli JSON").Text(CalcJson(state, ui));
+    Fingerprint& window = parts.Add("window title and revision");
+    window.Integer(state.form.Revision());
+    window.Text(state.form.WindowTitle());
+    static constexpr const char* kKindNames[] = {"fields",     "memos",       "choices",
+                                                 "labels",     "buttons",     "menu items",
+                                                 "combo boxes", "page controls", "panels"};
+    std::vector<Fingerprint*> kinds;
+    for (const char* kindName : kKindNames) kinds.push_back(&parts.Add(std::string("form ") + kindName));
+    state.form.ForEachComponent([&](const std::string& name, ComponentKind kind, const Component& c) {
+      Fingerprint& f = *kinds.at(static_cast<std::size_t>(KindIndex(kind)));
+      f.Text(name);
+      AddComponent(f, kind, c);
+    });
+    state.charts.ForEach([&](const std::string& name, const Chart& chart) {
+      AddChart(parts.Add("chart " + name), chart);
+    });
+    AddCurve(parts.Add("curve"), state.curve);
+    const PowerResults& r = state.energy.Results;
+    const std::pair<const char*, const SystemResult*> systems[] = {
+        {"drive", &r.DriveResult},
+        {"constant volume", &r.ConstantVolumeResult},
+        {"cycling", &r.CyclingResult},
+        {"outlet dampers", &r.OutletDamperResult},
+        {"inlet guide vanes", &r.InletGuideVaneResult},
+        {"throttling valve", &r.ThrottlingValveResult}};
+    for (const auto& [system, result] : systems) {
+      const std::string prefix = std::string(system) + " ";
+      parts.Add(prefix + "input power").Numbers(result->InputPower);
+      parts.Add(prefix + "limit marks").Numbers(result->LimitMark);
+      parts.Add(prefix + "step energy").Numbers(result->StepEnergy);
+      parts.Add(prefix + "annual energy").Number(result->AnnualEnergy);
+      parts.Add(prefix + "annual energy cost").Number(result->AnnualEnergyCost);
+    }
+    Fingerprint& efficiency = parts.Add("drive efficiency curve");
+    efficiency.Number(r.MinEfficiency);
+    efficiency.Number(r.EfficiencyWidth);
+    const DutyCycle& duty = state.energy.Duty;
+    Fingerprint& dutyPart = parts.Add("duty cycle");
+    dutyPart.Numbers(duty.DutyShare);
+    dutyPart.Integer(static_cast<std::uint64_t>(duty.DutyTotal));
+    dutyPart.Integer(static_cast<std::uint64_t>(duty.OperatingHours));
+    dutyPart.Numbers(duty.StepHours);
+    dutyPart.Integer(state.energy.DutyTotalColor);
+    const CostValues& c = state.energy.Costs;
+    const std::pair<const char*, double> costs[] = {
+        {"drive initial cost", c.DriveInitialTotal},
+        {"comparison initial cost", c.ComparisonInitialTotal},
+        {"drive annual cost", c.DriveAnnualTotal},
+        {"comparison annual cost", c.ComparisonAnnualTotal},
+        {"initial cost difference", c.InitialCostDifference},
+        {"other annual savings", c.OtherAnnualSavings},
+        {"energy cost savings", c.EnergyCostSavings},
+        {"incentive total", c.IncentiveTotal},
+        {"payback years", c.PaybackYears},
+        {"comparison annual energy", c.ComparisonAnnualEnergy}};
+    for (const auto& [name, value] : costs) parts.Add(name).Number(value);
+    parts.Add("cumulative savings").Numbers(c.CumulativeSavings);
+    Fingerprint& flags = parts.Add("session flags");
+    flags.Number(state.SurgePressure);
+    flags.Integer(state.CalcError);
+    flags.Integer(state.StepChangeBusy);
+    flags.Integer(state.record.Modified);
+    Fingerprint& person = parts.Add("beeps and requests");
+    person.Integer(static_cast<std::uint64_t>(ui.Beeps()));
+    for (const std::string& request : ui.Requests()) person.Text(request);
+    return parts.Finish();
+  }
+
+ private:
+  static int KindIndex(ComponentKind kind) {
+    switch (kind) {
+      case ComponentKind::Field: return 0;
+      case ComponentKind::Memo: return 1;
+      case ComponentKind::Choice: return 2;
+      case ComponentKind::Label: return 3;
+      case ComponentKind::Button: return 4;
+      case ComponentKind::MenuItem: return 5;
+      case ComponentKind::ComboBox: return 6;
+      case ComponentKind::PageControl: return 7;
+      case ComponentKind::Panel: return 8;
+    }
+    return 8;
+  }
+
+  Fingerprint& Add(std::string name) {
+    names_.push_back(std::move(name));
+    pending_.emplace_back();
+    return pending_.back();
+  }
+
+  std::vector<Part> Finish() const {
+    std::vector<Part> parts;
+    for (std::size_t i = 0; i < names_.size(); ++i) parts.emplace_back(names_[i], pending_[i].Value());
+    return parts;
+  }
+
+  std::vector<std::string> names_;
+  std::deque<Fingerprint> pending_;  // stable addresses while parts are added
+};
 
 }  // namespace wattora::testing

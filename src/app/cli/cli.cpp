@@ -12,19 +12,18 @@
 namespace wattora {
 namespace {
 
+// calc, compare and report read the analysis from the same options (`ParseCalcRequest`).
 constexpr std::string_view kUsage =
     "usage: wattora-cli --version\n"
-    "       wattora-cli calc [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
-    "                        [--set NAME=TEXT]... [--click NAME]... [--menu NAME]... [--tab N]...\n"
-    "                        [--duty-from CSV [--duty-column NAME|N] [--duty-unit percent|flow]]\n"
+    "       wattora-cli calc ANALYSIS [--duty-from CSV [--duty-column NAME|N] [--duty-unit percent|flow]]\n"
     "                        [--save-as PATH] [--page N]\n"
-    "       wattora-cli compare [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
-    "                        [--set NAME=TEXT]... [--click NAME]...\n"
+    "       wattora-cli compare ANALYSIS\n"
     "                        [--economics years=N|discount=P|escalation=P|co2=F]... [--save-as PATH]\n"
-    "       wattora-cli report [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
-    "                        [--set NAME=TEXT]... [--click NAME]... (--pdf | --rtf | --xls | --xlsx) OUT\n"
+    "       wattora-cli report ANALYSIS [--save-as PATH] [--page N] (--pdf | --rtf | --xls | --xlsx) OUT\n"
     "       wattora-cli batch [--option KEY=VALUE]... [--economics KEY=VALUE]... [--jobs N]\n"
-    "                        (--csv | --xlsx | --json) OUT PATH...\n";
+    "                        (--csv | --xlsx | --json) OUT PATH...\n"
+    "ANALYSIS: [--option KEY=VALUE]... (--new fan|--new pump | FILE)\n"
+    "          [--set NAME=TEXT]... [--click NAME]... [--menu NAME]... [--tab N]...\n";
 
 }  // namespace
 

@@ -28,7 +28,8 @@ constexpr FormatArgument kFormatArguments[] = {
 };
 
 bool TakesValue(std::string_view flag) {
-  for (std::string_view option : {"--option", "--set", "--click", "--menu", "--tab", "--new", "--save-as", "--page"}) {
+  for (std::string_view option : {"--option", "--set", "--click", "--menu", "--tab", "--new", "--save-as", "--page",
+                                  "--duty-from", "--duty-column", "--duty-unit"}) {
     if (flag == option) return true;
   }
   return false;

@@ -77,7 +77,10 @@ Fan::Fan(UserInterface* port, QWidget* parent)
   binder_ = new FormBinder(*this, state_->form, state_->units, [this](const UserEvent& event) { Dispatch(event); });
   ui_.SetBeforeDialog([this] { SyncWidgets(); });
   ui_.SetProgramSetup([this](int page) { return RunProgramSetup(page); });
-  connect(form_->CompareSystemsItem, &QAction::triggered, this, [this] { ShowSystemsComparison(); });
+  state_->SystemsComparisonWindow = [this] {
+    CompareSystems dialog(*state_, this);
+    dialog.exec();
+  };
   ui_.SetProgramFolder(QCoreApplication::applicationDirPath());
   ShowMainMenu(*state_);
   spokenNames_ = &SpokenNames::Of(*this, TextTable::MainWindow);
@@ -90,34 +93,27 @@ Fan::~Fan() = default;
 void Fan::Start(const std::string& commandLineFile) {
   LoadProgramOptions(*setupStore_, state_->options, state_->units);
   ApplyToolkitLanguage(state_->options.LanguageIndex);
-  bool firstRun = false;
-  dispatching_ = true;
-  Guarded([&] { firstRun = MainWindowShown(*state_, commandLineFile); });
-  dispatching_ = false;
+  Forward(ShownEvent(commandLineFile));
   // The designed captions in the language first, then everything the core has set over them.
   ApplyLanguage(this, TextTable::MainWindow);
   SyncWidgets(true);
-  if (firstRun) {
-    QTimer::singleShot(kFirstRunDelayMs, this, [this] {
-      if (dispatching_) return;
-      dispatching_ = true;
-      Guarded([this] { FirstRunQuestion(*state_); });
-      dispatching_ = false;
-      SyncWidgets();
-    });
+  if (state_->FirstRunQuestionDue) {
+    QTimer::singleShot(kFirstRunDelayMs, this, [this] { Dispatch(TimerEvent(kFirstRunTimer)); });
   }
 }
 
-void Fan::OpenFromCommandLine(const std::string& path) {
-  Guarded([&] { OpenNamedAnalysis(*state_, *mainWindowStore_, path); });
-  SyncWidgets();
-}
+void Fan::OpenFromCommandLine(const std::string& path) { Dispatch(OpenFileEvent(path)); }
 
-void Fan::Dispatch(const UserEvent& event) {
-  if (dispatching_) return;
+bool Fan::Forward(const UserEvent& event) {
+  if (dispatching_) return false;
   dispatching_ = true;
   wattora::Dispatch(*state_, event);
   dispatching_ = false;
+  return true;
+}
+
+void Fan::Dispatch(const UserEvent& event) {
+  if (!Forward(event)) return;
   SyncWidgets();
   if (state_->ExitRequested) {
     state_->ExitRequested = false;
@@ -152,27 +148,13 @@ void Fan::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  bool mayClose = false;
-  if (!dispatching_) {
-    dispatching_ = true;
-    Guarded([&] { mayClose = MayCloseProgram(*state_); });
-    dispatching_ = false;
-    SyncWidgets();
-  }
-  if (mayClose) {
+  state_->CloseAllowed = false;
+  if (Forward(CloseRequestedEvent())) SyncWidgets();
+  if (state_->CloseAllowed) {
     closing_ = true;
     event->accept();
   } else {
     event->ignore();
-  }
-}
-
-void Fan::Guarded(const std::function<void()>& work) {
-  try {
-    work();
-  } catch (const std::exception& error) {
-    if (FatalErrorInProgress()) throw;
-    ReportUnexpectedError(*state_, error.what());
   }
 }
 
@@ -186,20 +168,6 @@ void Fan::BuildPages() {
     binder_->BindUnder(*page);
     charts_.AttachUnder(page, state_->charts);
   }
-}
-
-void Fan::ShowSystemsComparison() {
-  if (dispatching_ || state_->record.Application == ApplicationKind::None) return;
-  dispatching_ = true;
-  Guarded([this] {
-    SyncWidgets();
-    state_->ui.ShowSystemsComparison([this] {
-      CompareSystems dialog(*state_, this);
-      dialog.exec();
-    });
-  });
-  dispatching_ = false;
-  SyncWidgets();
 }
 
 void Fan::SyncWidgets(bool force) {

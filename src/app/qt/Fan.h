@@ -68,10 +68,9 @@ class Fan : public QMainWindow {
  private:
   Fan(UserInterface* port, QWidget* parent);
   bool RunProgramSetup(int page);
-  // "Compare All Systems" of the Energy Analysis menu, while an analysis is active.
-  void ShowSystemsComparison();
   // Core work that runs outside the event path, under the same unexpected-error policy.
-  void Guarded(const std::function<void()>& work);
+  // Sends the event into the core's event path unless a handler is running; false when dropped.
+  bool Forward(const UserEvent& event);
   // Copies what changed into the widgets and the chart views.
   void SyncWidgets(bool force = false);
 

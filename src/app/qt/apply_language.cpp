@@ -83,13 +83,9 @@ class LanguageOnShow : public QObject {
 }  // namespace
 
 void ApplyLanguage(QWidget* window, TextTable table) {
-  const std::string className = window->metaObject()->className();
-  const std::string shortName = className.substr(className.rfind(':') + 1);
-  for (const std::string& key : {shortName, window->objectName().toStdString()}) {
-    if (auto title = Text(table, TextSection::Captions, key)) {
-      window->setWindowTitle(*title);
-      break;
-    }
+  // The title is the caption of the window's component name, whatever its class is called.
+  if (auto title = Text(table, TextSection::Captions, window->objectName().toStdString())) {
+    window->setWindowTitle(*title);
   }
   for (QObject* child : window->findChildren<QObject*>()) ApplyCaption(child, table);
   SpokenNames::Of(*window, table).Plan();

@@ -310,7 +310,7 @@ bool QtUserInterface::ShowProgramSetup(int page) {
 
 void QtUserInterface::ShowSystemsComparison(const std::function<void()>& show) {
   const DialogScope scope = BeforeDialog();
-  show();
+  if (show) show();
 }
 
 void QtUserInterface::ShowAbout() {
