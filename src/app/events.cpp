@@ -13,6 +13,7 @@
 #include "app/input_fields.h"
 #include "app/main_window_commands.h"
 #include "app/measured_data_dialog.h"
+#include "app/portfolio_summary.h"
 #include "app/recovery_file.h"
 #include "charts/chart_names.h"
 #include "charts/chart_printing.h"
@@ -69,6 +70,7 @@ const std::pair<std::string_view, Command> kCommands[] = {
      [](MainWindow& w) {
        if (w.record.Application != ApplicationKind::None) w.ui.ShowSystemsComparison(w.SystemsComparisonWindow);
      }},
+    {"PORTFOLIO", PortfolioSummaryCommand},
     {"RESTOREADVANCED", [](MainWindow& w) { RestoreAdvancedDefaults(w); }},
     {"ZOOMGRAPH", ZoomGraphClick},
     {"Chart1", ZoomGraphClick},

@@ -95,6 +95,16 @@ std::optional<MeasuredDataChoices> ModalUserInterface::ShowMeasuredDataDialog(
   return inner_.ShowMeasuredDataDialog(request);
 }
 
+std::optional<PortfolioChoices> ModalUserInterface::ShowPortfolioDialog(const PortfolioDialogRequest& request) {
+  Scope scope(*this);
+  return inner_.ShowPortfolioDialog(request);
+}
+
+bool ModalUserInterface::RunWithProgress(const ProgressTask& task) {
+  Scope scope(*this);
+  return inner_.RunWithProgress(task);
+}
+
 void ModalUserInterface::RunModal(const std::function<void()>& window) {
   Scope scope(*this);
   inner_.RunModal(window);

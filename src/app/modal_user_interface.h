@@ -32,10 +32,13 @@ class ModalUserInterface : public UserInterface {
   void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
   void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
   std::optional<MeasuredDataChoices> ShowMeasuredDataDialog(const MeasuredDataDialogRequest& request) override;
+  std::optional<PortfolioChoices> ShowPortfolioDialog(const PortfolioDialogRequest& request) override;
+  bool RunWithProgress(const ProgressTask& task) override;
   void RunModal(const std::function<void()>& window) override;
   void ShowHelpTopic(std::string_view topic) override { inner_.ShowHelpTopic(topic); }
   bool StartCalculator() override { return inner_.StartCalculator(); }
   void OpenWebAddress(std::string_view address) override { inner_.OpenWebAddress(address); }
+  bool OpenDocument(std::string_view path) override { return inner_.OpenDocument(path); }
   bool HasDefaultPrinter() override { return inner_.HasDefaultPrinter(); }
   bool PrintChart(std::string_view chartName) override;
 

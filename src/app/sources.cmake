@@ -26,6 +26,7 @@ set(WATTORA_APP_SOURCES
   app/batch/portfolio.cpp
   app/batch/portfolio_output.cpp
   app/systems_comparison.cpp
+  app/portfolio_summary.cpp
   app/cli/cli.cpp
   app/cli/calc_command.cpp
   app/cli/batch_command.cpp

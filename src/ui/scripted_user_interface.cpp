@@ -1,5 +1,7 @@
 #include "ui/scripted_user_interface.h"
 
+#include <mutex>
+
 namespace wattora {
 
 Button ScriptedUserInterface::ShowMessage(const MessageRequest& request) {
@@ -86,6 +88,30 @@ std::optional<MeasuredDataChoices> ScriptedUserInterface::ShowMeasuredDataDialog
   return choices;
 }
 
+std::optional<PortfolioChoices> ScriptedUserInterface::ShowPortfolioDialog(const PortfolioDialogRequest& request) {
+  Record("portfolio dialog");
+  portfolioDialogs_.push_back(request);
+  return Next(portfolioChoices_, std::optional<PortfolioChoices>());
+}
+
+bool ScriptedUserInterface::RunWithProgress(const ProgressTask& task) {
+  Record("progress " + task.title);
+  const int cancelAfter = Next(progressCancels_, -1);
+  std::atomic<bool> cancel{cancelAfter == 0};
+  std::mutex guard;
+  int done = 0;
+  if (task.text) progressTexts_.push_back(task.text(0));
+  if (task.work) {
+    task.work(cancel, [&] {
+      const std::lock_guard lock(guard);
+      ++done;
+      if (task.text) progressTexts_.push_back(task.text(done));
+      if (done == cancelAfter) cancel = true;
+    });
+  }
+  return !cancel;
+}
+
 bool ScriptedUserInterface::PrintChart(std::string_view chartName) {
   const bool confirmed = Next(printResults_, true);
   Record(confirmed ? "print " + std::string(chartName) : std::string("print dialog cancelled"));
@@ -98,6 +124,8 @@ void ScriptedUserInterface::Clear() {
   messages_.clear();
   fileDialogs_.clear();
   requests_.clear();
+  portfolioDialogs_.clear();
+  progressTexts_.clear();
   beeps_ = 0;
 }
 

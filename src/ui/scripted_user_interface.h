@@ -30,6 +30,16 @@ class ScriptedUserInterface : public UserInterface {
   // valid, taken with OK. Without choices queued (or nullopt, or a preview that is not valid)
   // the dialog is cancelled.
   std::optional<MeasuredDataChoices> ShowMeasuredDataDialog(const MeasuredDataDialogRequest& request) override;
+  // Records "portfolio dialog"; the queued choices are taken with OK, none queued (or nullopt)
+  // cancels.
+  std::optional<PortfolioChoices> ShowPortfolioDialog(const PortfolioDialogRequest& request) override;
+  // Records "progress TITLE" and runs the work here; cancelled after as many steps as queued.
+  bool RunWithProgress(const ProgressTask& task) override;
+  // Records "open PATH"; true unless told otherwise.
+  bool OpenDocument(std::string_view path) override {
+    Record("open " + std::string(path));
+    return documentOpens_;
+  }
   void ShowHelpTopic(std::string_view topic) override { Record("help " + std::string(topic)); }
   bool StartCalculator() override {
     Record("calculator");
@@ -49,6 +59,15 @@ class ScriptedUserInterface : public UserInterface {
   void SetCalculatorFound(bool found) { calculatorFound_ = found; }
   // The export dialog: a choice is proceeded with, nullopt (or none queued) cancels.
   void QueueExportChoice(std::optional<ExportChoice> choice) { exportChoices_.push_back(choice); }
+  void QueuePortfolioChoices(std::optional<PortfolioChoices> choices) {
+    portfolioChoices_.push_back(std::move(choices));
+  }
+  const std::vector<PortfolioDialogRequest>& PortfolioDialogs() const { return portfolioDialogs_; }
+  // The next progress window's Cancel is pressed once this many steps are done.
+  void QueueProgressCancel(int afterSteps) { progressCancels_.push_back(afterSteps); }
+  // The lines the progress windows showed, in order.
+  const std::vector<std::string>& ProgressTexts() const { return progressTexts_; }
+  void SetDocumentOpens(bool opens) { documentOpens_ = opens; }
   void QueueMeasuredDataChoices(std::optional<MeasuredDataChoices> choices) {
     measuredDataChoices_.push_back(std::move(choices));
   }
@@ -94,6 +113,11 @@ class ScriptedUserInterface : public UserInterface {
   std::deque<std::optional<MeasuredDataChoices>> measuredDataChoices_;
   std::vector<MeasuredDataPreview> measuredDataPreviews_;
   std::vector<MeasuredDataDialogRequest> measuredDataDialogs_;
+  std::deque<std::optional<PortfolioChoices>> portfolioChoices_;
+  std::vector<PortfolioDialogRequest> portfolioDialogs_;
+  std::deque<int> progressCancels_;
+  std::vector<std::string> progressTexts_;
+  bool documentOpens_ = true;
   std::vector<MailDraft> mailDraftsShown_;
   std::vector<MailDraft> mailDraftsLeft_;
   bool calculatorFound_ = true;

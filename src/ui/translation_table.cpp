@@ -107,6 +107,7 @@ std::string_view TableFileName(TextTable table) {
     case TextTable::MessageHolder: return "message_holder";
     case TextTable::HelpWindow: return "help_window";
     case TextTable::MeasuredData: return "measured_data";
+    case TextTable::Portfolio: return "portfolio";
   }
   return {};
 }

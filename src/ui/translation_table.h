@@ -25,6 +25,7 @@ enum class TextTable {
   MessageHolder,
   HelpWindow,
   MeasuredData,
+  Portfolio,
 };
 
 enum class TextSection {
@@ -49,11 +50,11 @@ struct TranslationRow {
 };
 
 // Every table, as named by its data file's stem.
-inline constexpr std::array<TextTable, 12> kAllTextTables = {
+inline constexpr std::array<TextTable, 13> kAllTextTables = {
     TextTable::MainWindow, TextTable::About,  TextTable::Mail,   TextTable::AppSelect,
     TextTable::SetupOverview, TextTable::Setup, TextTable::Logo, TextTable::Export,
     TextTable::ReportForm, TextTable::MessageHolder, TextTable::HelpWindow,
-    TextTable::MeasuredData};
+    TextTable::MeasuredData, TextTable::Portfolio};
 std::string_view TableFileName(TextTable table);
 
 // The program's language: the LANGUAGE option's index (0 English, 1 German). Other values

@@ -61,6 +61,12 @@ std::string_view ButtonName(Button button) {
   return "OK";
 }
 
+bool UserInterface::RunWithProgress(const ProgressTask& task) {
+  const std::atomic<bool> never{false};
+  if (task.work) task.work(never, [] {});
+  return true;
+}
+
 Button Ask(UserInterface& ui, MessageType type, std::string_view text,
            std::initializer_list<Button> buttons, std::string_view key) {
   MessageRequest request;

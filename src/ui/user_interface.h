@@ -4,6 +4,7 @@
 // program implements it with Qt, the command-line program answers from its options, tests
 // script it.
 
+#include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -104,6 +105,35 @@ struct MeasuredDataDialogRequest {
   std::function<MeasuredDataPreview(const MeasuredDataChoices&)> preview;
 };
 
+// The portfolio summary dialog: the analysis files and folders chosen, in the order they were
+// added, and the summary file to write.
+struct PortfolioChoices {
+  std::vector<std::string> inputs;
+  std::string output;
+
+  friend bool operator==(const PortfolioChoices&, const PortfolioChoices&) = default;
+};
+
+struct PortfolioDialogRequest {
+  FileDialogRequest files;   // the open dialog of "Add Files..." (several files at once)
+  FileDialogRequest folder;  // the folder dialog of "Add Folder..." (its title)
+  FileDialogRequest output;  // the save dialog of the summary file
+  std::string helpTopic;
+  // The output file as the summary will be written (a name without a known ending gets one).
+  std::function<std::string(const std::string&)> outputPath;
+};
+
+// A long piece of work shown with a progress window that has a Cancel button.
+struct ProgressTask {
+  std::string title;
+  std::string cancelCaption;
+  int steps = 0;
+  std::function<std::string(int done)> text;  // the line shown after `done` steps
+  // Runs away from the window (on a worker thread): calls `stepDone` after each step (from any
+  // thread) and stops early once `cancel` is true.
+  std::function<void(const std::atomic<bool>& cancel, const std::function<void()>& stepDone)> work;
+};
+
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
@@ -143,6 +173,14 @@ class UserInterface {
     (void)request;
     return std::nullopt;
   }
+  // The portfolio summary dialog: the choices OK was pressed with; nullopt when cancelled.
+  virtual std::optional<PortfolioChoices> ShowPortfolioDialog(const PortfolioDialogRequest& request) {
+    (void)request;
+    return std::nullopt;
+  }
+  // Runs `task.work` while the progress window shows; false when the user cancelled. A port
+  // without windows runs it to the end.
+  virtual bool RunWithProgress(const ProgressTask& task);
   // Runs a modal window that another port shows (the report preview, the print dialog), so
   // that the main window sees it like any dialog of this port.
   virtual void RunModal(const std::function<void()>& window) { window(); }
@@ -155,6 +193,11 @@ class UserInterface {
   // Starts the desktop's calculator; false when there is none.
   virtual bool StartCalculator() { return false; }
   virtual void OpenWebAddress(std::string_view address) { (void)address; }
+  // Opens a file in the desktop's program for its kind; false when that could not be started.
+  virtual bool OpenDocument(std::string_view path) {
+    (void)path;
+    return false;
+  }
 
   // Printing one chart of the form: whether the system has a current printer, and the print
   // dialog followed by the chart on a whole page (false when cancelled or nothing printed).

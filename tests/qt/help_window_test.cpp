@@ -39,7 +39,7 @@ namespace {
 // Every topic a help command of the program opens.
 const char* const kTopics[] = {"HLP_CONTENTS", "STEP_1", "Step_2", "Step_3", "Step_4",
                                "Step_5", "Step_6", "Step_7", "Program_Setup", "Measured_Data",
-                               "Compare_Systems"};
+                               "Compare_Systems", "Portfolio_Summary"};
 
 QString HelpFilePath(int languageIndex) {
   const std::string_view name = HelpFileFor(languageIndex);
@@ -162,7 +162,7 @@ TEST_F(HelpWindowTest, ContentsIndexAndSearchLeadToTheirPages) {
   auto* contents = window.findChild<QTreeView*>(QStringLiteral("HelpContents"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return contents->model()->rowCount() == 1; }, 5000));
   const QModelIndex steps = contents->model()->index(0, 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return contents->model()->rowCount(steps) == 9; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return contents->model()->rowCount(steps) == 10; }, 5000));
   const QModelIndex setup = contents->model()->index(7, 0, steps);
   contents->scrollTo(setup);
   QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(setup).center());

@@ -150,7 +150,7 @@ TEST_F(MainWindowComponentsTest, EveryButtonAndMenuItemRunsAKnownCommand) {
     ++actions;
     EXPECT_TRUE(IsKnownCommand(action->property("command").toString())) << action->objectName().toStdString();
   }
-  EXPECT_EQ(actions, 18);
+  EXPECT_EQ(actions, 19);
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ const std::vector<MenuCase>& MenuBarCases() {
         {"btnSave", "&Save Analysis", "Ctrl+S", "SAVEANALYSIS"},
         {"SaveAs", "Save Analysis as...", "Ctrl+Alt+S", "SAVEANALYSISAS"},
         {"-"},
+        {"PortfolioItem", "Portfolio Summar&y...", "", "PORTFOLIO"},
+        {"-"},
         {"ProgramSetupItem", "Program Setup", "", "PROGRAMSETUP"},
         {"-"},
         {"ExitProgramItem", "Exit Program", "Alt+X", "EXITPROGRAM"}}},

@@ -22,6 +22,8 @@
 #include "app/qt/HelpWindow.h"
 #include "app/qt/Loadscr.h"
 #include "app/qt/MeasuredDataDialog.h"
+#include "app/qt/PortfolioDialog.h"
+#include "app/portfolio_summary.h"
 #include "app/qt/qt_user_interface.h"
 #include "app/events.h"
 #include "ui/form_language.h"
@@ -36,6 +38,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include "ui/qt/apply_language.h"
 #include "app/qt/desktop_style.h"
 #include "options/EngUnits.h"
@@ -251,6 +258,39 @@ void ShootAnalysis(Camera& camera, const char* example, const QString& prefix) {
   window.CloseWithoutQuestions();
 }
 
+// The portfolio summary dialog with a folder and a file chosen, then its progress window part
+// way through a run.
+void ShootPortfolio(Camera& camera) {
+  QWidget owner;
+  wattora::QtUserInterface ui(&owner);
+  {
+    wattora::PortfolioDialog dialog(wattora::PortfolioDialogRequestFor(), {}, &owner);
+    dialog.AddInputs({WATTORA_SOURCE_EXAMPLES, std::string(WATTORA_SOURCE_EXAMPLES) + "/fan_office_tower.DMC"});
+    if (auto* output = dialog.findChild<QLineEdit*>(QStringLiteral("OutputField"))) {
+      output->setText(QStringLiteral("/home/engineer/campus_summary.xlsx"));
+    }
+    dialog.show();
+    camera.Shoot(dialog, "portfolio_dialog");
+  }
+  std::atomic<bool> shot{false};
+  QTimer::singleShot(300, [&] {
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (progress == nullptr) camera.Fail("no portfolio progress window");
+    else camera.Shoot(*progress, "portfolio_progress");
+    shot = true;
+  });
+  wattora::ProgressTask task;
+  task.title = std::string(wattora::Message(wattora::TextTable::Portfolio, "IDS_10"));
+  task.cancelCaption = std::string(wattora::Message(wattora::TextTable::Portfolio, "IDS_12"));
+  task.steps = 12;
+  task.text = [](int done) { return wattora::PortfolioProgressText(done, 12); };
+  task.work = [&shot](const std::atomic<bool>& cancel, const std::function<void()>& stepDone) {
+    for (int i = 0; i < 5; ++i) stepDone();
+    while (!shot && !cancel) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  };
+  ui.RunWithProgress(task);
+}
+
 void ShootQuestion(Camera& camera) {
   QWidget owner;
   wattora::QtUserInterface ui(&owner);
@@ -271,7 +311,7 @@ void ShootHelp(Camera& camera) {
   help.resize(900, 620);
   help.show();
   for (const char* topic : {"HLP_CONTENTS", "STEP_1", "Step_2", "Step_3", "Step_4", "Step_5", "Step_6",
-                            "Step_7", "Program_Setup", "Measured_Data"}) {
+                            "Step_7", "Program_Setup", "Measured_Data", "Portfolio_Summary"}) {
     help.OpenTopic(file, QLatin1String(topic));
     auto* contents = help.findChild<QTreeView*>("HelpContents");
     WaitFor([contents] { return contents->model() && contents->model()->rowCount() > 0; });
@@ -309,6 +349,7 @@ int main(int argc, char** argv) {
   ShootDialogs(camera);
   ShootAnalysis(camera, "fan_office_tower.DMC", "fan");
   ShootAnalysis(camera, "pump_chilled_water_metric.DMC", "pump");
+  ShootPortfolio(camera);
   ShootQuestion(camera);
   ShootHelp(camera);
   return camera.Failed() ? 1 : 0;

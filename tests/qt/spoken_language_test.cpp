@@ -36,6 +36,8 @@
 #include "app/qt/Fan.h"
 #include "app/qt/HelpWindow.h"
 #include "app/qt/MeasuredDataDialog.h"
+#include "app/qt/PortfolioDialog.h"
+#include "app/portfolio_summary.h"
 #include "app/qt/qt_user_interface.h"
 #include "options/EngUnits.h"
 #include "options/memory_settings_store.h"
@@ -273,6 +275,8 @@ class Walk {
     };
     MeasuredDataDialog importing(measured, {}, {});
     Dialog(importing, "measured data", heard);
+    PortfolioDialog portfolio(PortfolioDialogRequestFor(), {});
+    Dialog(portfolio, "portfolio summary", heard);
     HelpWindow help;
     help.OpenTopic(QDir(QCoreApplication::applicationDirPath()).filePath(Q(HelpFileFor(ActiveLanguage()))),
                    QStringLiteral("Step_2"));

@@ -121,7 +121,8 @@ TEST(TranslationTables, EveryMessageKeyOfTheSourcesIsTranslated) {
       {"SetupOverview", TextTable::SetupOverview}, {"Setup", TextTable::Setup},
       {"Logo", TextTable::Logo}, {"Export", TextTable::Export},
       {"ReportForm", TextTable::ReportForm}, {"MessageHolder", TextTable::MessageHolder},
-      {"HelpWindow", TextTable::HelpWindow}, {"MeasuredData", TextTable::MeasuredData}};
+      {"HelpWindow", TextTable::HelpWindow}, {"MeasuredData", TextTable::MeasuredData},
+      {"Portfolio", TextTable::Portfolio}};
   int keys = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(WATTORA_SOURCE_DIR)) {
     const auto extension = entry.path().extension();

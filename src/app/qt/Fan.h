@@ -43,6 +43,8 @@ class Fan : public QMainWindow {
 
   MainWindow& State() { return *state_; }
   FormBinder& Binder() { return *binder_; }
+  // The desktop's own port: its dialogs and the desktop's services.
+  QtUserInterface& DesktopPort() { return ui_; }
   // The chart views in the chart frames of the pages, one per chart of the form.
   ChartViews& Charts() { return charts_; }
 

@@ -1,11 +1,10 @@
 #include "app/qt/MeasuredDataDialog.h"
 
-#include <QKeySequence>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <utility>
 
+#include "app/qt/help_shortcut.h"
 #include "ui/qt/apply_language.h"
 #include "ui/qt/spoken_names.h"
 #include "charts/qt/chart_view.h"
@@ -50,10 +49,7 @@ MeasuredDataDialog::MeasuredDataDialog(MeasuredDataDialogRequest request,
   auto showHelp = [this] {
     if (help_) help_(request_.helpTopic);
   };
-  connect(form_->HelpButton, &QPushButton::clicked, this, showHelp);
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  f1->setContext(Qt::WindowShortcut);
-  connect(f1, &QShortcut::activated, this, showHelp);
+  ConnectHelp(*this, *form_->HelpButton, showHelp);
   Refresh();
 }
 

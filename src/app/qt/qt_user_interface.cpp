@@ -4,7 +4,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QEventLoop>
 #include <QProcess>
+#include <QLabel>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -13,11 +18,15 @@
 #include "app/qt/EngUnits.h"
 #include "app/qt/HelpWindow.h"
 #include "app/qt/MeasuredDataDialog.h"
+#include "app/qt/PortfolioDialog.h"
 #include "ui/help_file.h"
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include "report/qt/ExportIt.h"
 #include "report/qt/mailit.h"
@@ -133,6 +142,32 @@ std::optional<std::string> QtUserInterface::OpenFileDialog(QWidget* parent, cons
   return Chosen(path);
 }
 
+std::vector<std::string> QtUserInterface::OpenFilesDialog(QWidget* parent, const FileDialogRequest& request) {
+  const QStringList paths = QFileDialog::getOpenFileNames(parent, QString::fromStdString(request.title),
+                                                          StartPath(request.initialName),
+                                                          QString::fromStdString(request.filter));
+  std::vector<std::string> chosen;
+  for (const QString& path : paths) chosen.push_back(path.toStdString());
+  if (!paths.isEmpty()) Chosen(paths.back());
+  return chosen;
+}
+
+std::optional<std::string> QtUserInterface::FolderDialog(QWidget* parent, const FileDialogRequest& request) {
+  const QString folder = QFileDialog::getExistingDirectory(parent, QString::fromStdString(request.title),
+                                                           StartPath(request.initialName));
+  if (folder.isEmpty()) return std::nullopt;
+  // The next dialogs start in the folder chosen, not in the one above it.
+  startFolder_ = QFileInfo(folder).absoluteFilePath();
+  return folder.toStdString();
+}
+
+std::optional<std::string> QtUserInterface::SaveFileDialog(QWidget* parent, const FileDialogRequest& request) {
+  const QString path = QFileDialog::getSaveFileName(parent, QString::fromStdString(request.title),
+                                                    StartPath(request.initialName),
+                                                    QString::fromStdString(request.filter));
+  return Chosen(path);
+}
+
 std::optional<std::string> QtUserInterface::ChooseFileToOpen(const FileDialogRequest& request) {
   const DialogScope scope = BeforeDialog();
   return OpenFileDialog(parent_, request);
@@ -140,10 +175,7 @@ std::optional<std::string> QtUserInterface::ChooseFileToOpen(const FileDialogReq
 
 std::optional<std::string> QtUserInterface::ChooseFileToSave(const FileDialogRequest& request) {
   const DialogScope scope = BeforeDialog();
-  const QString path = QFileDialog::getSaveFileName(parent_, QString::fromStdString(request.title),
-                                                    StartPath(request.initialName),
-                                                    QString::fromStdString(request.filter));
-  return Chosen(path);
+  return SaveFileDialog(parent_, request);
 }
 
 void QtUserInterface::ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) {
@@ -167,6 +199,91 @@ std::optional<MeasuredDataChoices> QtUserInterface::ShowMeasuredDataDialog(const
       [this](std::string_view topic) { ShowHelpTopic(topic); }, parent_);
   shown = &dialog;
   return dialog.Run();
+}
+
+std::optional<PortfolioChoices> QtUserInterface::ShowPortfolioDialog(const PortfolioDialogRequest& request) {
+  const DialogScope scope = BeforeDialog();
+  PortfolioDialog* shown = nullptr;
+  // The file dialogs belong to the portfolio dialog and start where the program's others do.
+  PortfolioDialog::Services services;
+  services.chooseFiles = [this, &shown](const FileDialogRequest& files) { return OpenFilesDialog(shown, files); };
+  services.chooseFolder = [this, &shown](const FileDialogRequest& folder) { return FolderDialog(shown, folder); };
+  services.chooseOutput = [this, &shown](const FileDialogRequest& output) { return SaveFileDialog(shown, output); };
+  services.help = [this](std::string_view topic) { ShowHelpTopic(topic); };
+  PortfolioDialog dialog(request, std::move(services), parent_);
+  shown = &dialog;
+  return dialog.Run();
+}
+
+bool QtUserInterface::RunWithProgress(const ProgressTask& task) {
+  const DialogScope scope = BeforeDialog();
+  QProgressDialog progress(parent_);
+  progress.setObjectName(QStringLiteral("PortfolioProgress"));
+  progress.setAccessibleDescription(progress.objectName());
+  progress.setWindowTitle(QString::fromStdString(task.title));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setAutoClose(false);
+  progress.setAutoReset(false);
+  progress.setMinimumDuration(0);
+  progress.setMinimumWidth(320);
+  auto* cancelButton = new QPushButton(QString::fromStdString(task.cancelCaption), &progress);
+  cancelButton->setObjectName(QStringLiteral("CancelButton"));
+  cancelButton->setAccessibleDescription(cancelButton->objectName());
+  cancelButton->setAccessibleName(QString::fromStdString(task.cancelCaption));
+  progress.setCancelButton(cancelButton);
+  auto* label = new QLabel(&progress);
+  label->setObjectName(QStringLiteral("ProgressText"));
+  label->setAccessibleDescription(label->objectName());
+  progress.setLabel(label);
+  auto* bar = new QProgressBar(&progress);
+  bar->setObjectName(QStringLiteral("ProgressBar"));
+  bar->setAccessibleDescription(bar->objectName());
+  progress.setBar(bar);
+  progress.setRange(0, std::max(task.steps, 1));
+  const auto showDone = [&](int done) {
+    progress.setValue(std::min(done, progress.maximum()));
+    const QString text = task.text ? QString::fromStdString(task.text(done)) : QString();
+    progress.setLabelText(text);
+    label->setAccessibleName(text);
+    bar->setAccessibleName(text);
+    progress.setAccessibleName(progress.windowTitle());
+  };
+  showDone(0);
+
+  std::atomic<bool> cancel{false};
+  std::atomic<int> done{0};
+  std::atomic<bool> finished{false};
+  QEventLoop loop;
+  // Cancel, the window's close button and Escape all stop the run; the files being computed
+  // are finished, no further one is started.
+  const auto stop = [&] {
+    cancel = true;
+    cancelButton->setEnabled(false);
+  };
+  QObject::connect(&progress, &QProgressDialog::canceled, &loop, stop);
+  QObject::connect(&progress, &QDialog::rejected, &loop, stop);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (!cancel && progress.value() != done.load()) showDone(done.load());
+    if (finished) loop.quit();
+  });
+  std::thread worker([&] {
+    if (task.work) task.work(cancel, [&done] { ++done; });
+    finished = true;
+  });
+  poll.start(40);
+  progress.show();
+  loop.exec();
+  poll.stop();
+  worker.join();
+  progress.hide();
+  return !cancel;
+}
+
+bool QtUserInterface::OpenDocument(std::string_view path) {
+  const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+  if (documentOpener_) return documentOpener_(file);
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
 }
 
 ApplicationChoice QtUserInterface::ChooseApplication() {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "analysis/unit_settings.h"
 #include "app/qt/HelpWindow.h"
@@ -49,6 +51,12 @@ class QtUserInterface : public UserInterface {
   void ShowExportDialog(const std::function<void(const ExportChoice&)>& proceed) override;
   void ShowMailDialog(MailDraft& draft, const std::function<void(MailDraft&)>& createMail) override;
   std::optional<MeasuredDataChoices> ShowMeasuredDataDialog(const MeasuredDataDialogRequest& request) override;
+  std::optional<PortfolioChoices> ShowPortfolioDialog(const PortfolioDialogRequest& request) override;
+  // A QProgressDialog over the window while the work runs on a thread of its own.
+  bool RunWithProgress(const ProgressTask& task) override;
+  bool OpenDocument(std::string_view path) override;
+  // What OpenDocument hands a file to; unless set, the desktop's program for its kind.
+  void SetDocumentOpener(std::function<bool(const QString&)> open) { documentOpener_ = std::move(open); }
 
  private:
   // Brings the widgets up to date before a dialog opens and gives the main window its
@@ -68,6 +76,11 @@ class QtUserInterface : public UserInterface {
   QString StartPath(const std::string& initialName) const;
   // The open dialog over `parent`, starting where the others do.
   std::optional<std::string> OpenFileDialog(QWidget* parent, const FileDialogRequest& request);
+  // The open dialog for several files, the folder dialog and the save dialog over `parent`,
+  // starting where the others do.
+  std::vector<std::string> OpenFilesDialog(QWidget* parent, const FileDialogRequest& request);
+  std::optional<std::string> FolderDialog(QWidget* parent, const FileDialogRequest& request);
+  std::optional<std::string> SaveFileDialog(QWidget* parent, const FileDialogRequest& request);
   // Remembers the folder of a chosen file as the next dialogs' start.
   std::optional<std::string> Chosen(const QString& path);
 
@@ -78,6 +91,7 @@ class QtUserInterface : public UserInterface {
   QPointer<HelpWindow> help_;
   const ChartSet* charts_ = nullptr;
   const UnitSettings* units_ = nullptr;
+  std::function<bool(const QString&)> documentOpener_;
 };
 
 }  // namespace wattora

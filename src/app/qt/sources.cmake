@@ -22,6 +22,10 @@ set(WATTORA_APP_QT_SOURCES
   app/qt/MeasuredDataDialog.cpp
   app/qt/MeasuredDataDialog.h
   app/qt/forms/MeasuredDataDialog.ui
+  app/qt/PortfolioDialog.cpp
+  app/qt/PortfolioDialog.h
+  app/qt/forms/PortfolioDialog.ui
+  app/qt/help_shortcut.h
   app/qt/desktop_resources.cpp
   app/qt/raw_picture.cpp
   app/qt/raw_picture.h
