@@ -8,23 +8,12 @@
 #include "options/memory_settings_store.h"
 #include "options/setup_settings.h"
 #include "ui/scripted_user_interface.h"
+#include "window_fixture.h"
 
 namespace wattora {
 namespace {
 
-struct Start {
-  ScriptedUserInterface ui;
-  MemorySettingsStore mainWindowStore;
-  MemorySettingsStore setupStore;
-  MainWindow window{ui, mainWindowStore, setupStore};
-  Start() { CreateMainWindow(window); }
-
-  std::vector<std::string> Keys() const {
-    std::vector<std::string> keys;
-    for (const MessageRequest& m : ui.Messages()) keys.push_back(m.key);
-    return keys;
-  }
-};
+using Start = testing::WindowWithStores;
 
 TEST(SettingsTrouble, TheMainWindowsOwnValuesThatCannotBeKeptAreToldOnceASession) {
   Start s;

@@ -9,23 +9,12 @@
 #include "app/main_window.h"
 #include "options/memory_settings_store.h"
 #include "ui/scripted_user_interface.h"
+#include "window_fixture.h"
 
 namespace wattora {
 namespace {
 
-struct Window {
-  ScriptedUserInterface ui;
-  MemorySettingsStore mainWindowStore;
-  MemorySettingsStore setupStore;
-  MainWindow window{ui, mainWindowStore, setupStore};
-  Window() { CreateMainWindow(window); }
-
-  std::vector<std::string> Keys() const {
-    std::vector<std::string> keys;
-    for (const MessageRequest& m : ui.Messages()) keys.push_back(m.key);
-    return keys;
-  }
-};
+using Window = testing::WindowWithStores;
 
 std::string Example(const char* name) { return std::string(WATTORA_SOURCE_EXAMPLES) + "/" + name; }
 
